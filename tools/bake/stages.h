@@ -1,0 +1,13 @@
+// The stages of the bake; docs/bake.md says what each reads and writes.
+#pragma once
+
+#include "context.h"
+
+namespace bake {
+
+void BakePictures(Context& context);
+void BakeTexts(Context& context);
+void BakeConfiguration(Context& context);
+void CopyResources(Context& context);
+
+}  // namespace bake
