@@ -1,0 +1,64 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms permissions) {
+    std::error_code ignored;  // A folder that cannot be made shows up as a failure to open.
+    std::filesystem::create_directories(path.parent_path(), ignored);
+
+    const std::string temporary = path.string() + ".tmp";
+    const int descriptor =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(permissions));
+    if (descriptor < 0) return false;
+    const bool written = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
+    if (close(descriptor) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+FileLock::FileLock(const std::filesystem::path& path)
+    : descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+}
+
+FileLock::~FileLock() {
+    close(descriptor);
+}
+
+bool FileLock::TryLock() {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// Whole-file reading and writing for the data folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The file's bytes, or nothing when it is missing or unreadable.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Creates the folders on the way and replaces the file in one step, so that a crash leaves the old content or the
+// new one. Returns false, with the old content in place, when that fails.
+[[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
+                             std::filesystem::perms permissions = std::filesystem::perms{0600});
+
+// Keeps other processes from taking the same lock until it is destroyed or its process ends.
+class FileLock {
+public:
+    // Throws std::system_error when the file cannot be opened.
+    explicit FileLock(const std::filesystem::path& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    [[nodiscard]] bool TryLock();
+
+private:
+    int descriptor;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/net/web_client.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <zlib.h>
+
+#include <thread>
+
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs a server on a free loopback port for as long as it lives.
+class Listening {
+public:
+    explicit Listening(httplib::Server& configured)
+        : server(configured),
+          port(server.bind_to_any_port("127.0.0.1")),
+          thread([this] { server.listen_after_bind(); }) {
+        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~Listening() {
+        server.stop();
+        thread.join();
+    }
+
+    std::string Url(std::string_view path, std::string_view origin = "http://127.0.0.1") const {
+        return fmt::format("{}:{}{}", origin, port, path);
+    }
+
+private:
+    httplib::Server& server;
+    int port;
+    std::thread thread;
+};
+
+void PollUntilIdle(WebClient& client) {
+    for (; !client.IsIdle(); client.Poll()) std::this_thread::sleep_for(1ms);
+}
+
+WebResponse Fetch(WebClient& client, WebRequest request) {
+    std::optional<WebResponse> answer;
+    client.Send(std::move(request), [&](const WebResponse& response) { answer = response; });
+    EXPECT_FALSE(answer) << "completions wait for a poll";
+    PollUntilIdle(client);
+    return answer.value();
+}
+
+TEST(WebClient, PostsFormsAndRawBodies) {
+    httplib::Server server;
+    server.Post("/form", [](const auto& in, auto& out) { out.body = in.get_param_value("na me"); });
+    server.Post("/raw", [](const auto& in, auto& out) { out.body = in.get_header_value("X-Cat") + in.body; });
+    const Listening site(server);
+    WebClient client;
+
+    EXPECT_EQ(Fetch(client, WebRequest::PostForm(site.Url("/form"), {{"a", "1"}, {"na me", "猫&=+%"}})).body, "猫&=+%");
+    const std::string binary("\0\1\xff", 3);
+    EXPECT_EQ(Fetch(client, {site.Url("/raw"), binary, {{"X-Cat", "Mochi"}}}).body, "Mochi" + binary);
+    EXPECT_FALSE(Fetch(client, {site.Url("/raw"), "", {{"X-Cat", "a\r\nX-Dog: b"}}}).Succeeded());
+}
+
+TEST(WebClient, ReportsFailuresAndReadsNoLocalFiles) {
+    httplib::Server server;
+    server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(300ms); });
+    server.Get("/escape", [](const auto&, auto& out) { out.set_redirect("file:///etc/passwd"); });
+    const Listening site(server);
+    WebClient client;
+
+    EXPECT_EQ(Fetch(client, WebRequest::Get(site.Url("/missing"))).error, "404 Not Found");
+    EXPECT_TRUE(Fetch(client, {.url = site.Url("/slow"), .timeoutSeconds = 0.02f}).timedOut);
+    for (const std::string& url : {site.Url("/escape"), std::string("file:///etc/passwd"), std::string()}) {
+        const WebResponse response = Fetch(client, WebRequest::Get(url));
+        EXPECT_FALSE(response.Succeeded()) << url;
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST(WebClient, ACompletionMayCancelAndSend) {
+    WebClient client;
+    std::string calls;
+    WebClient::RequestId second = 0;
+    client.Send(WebRequest::Get("\n"), [&](const WebResponse&) {
+        calls += "first ";
+        client.Cancel(second);
+        client.Send(WebRequest::Get("\n"), [&](const WebResponse&) { calls += "third"; });
+    });
+    second = client.Send(WebRequest::Get("\n"), [&](const WebResponse&) { calls += "second "; });
+    client.Poll();
+    EXPECT_EQ(calls, "first ");
+    client.Poll();
+    EXPECT_EQ(calls, "first third");
+}
+
+TEST(WebClient, VerifiesTheCertificateAndItsName) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    const support::TemporaryFolder folder;
+    FILE* file = std::fopen((folder / "ca.pem").c_str(), "w");
+    PEM_write_X509(file, certificate.get());
+    std::fclose(file);
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    server.Get("/", [](const auto&, auto& out) { out.body = "purr"; });
+    const Listening site(server);
+    WebClient client;
+
+    EXPECT_FALSE(Fetch(client, WebRequest::Get(site.Url("/", "https://localhost"))).Succeeded());
+    client.SetExtraCaFile(folder / "ca.pem");
+    EXPECT_EQ(Fetch(client, WebRequest::Get(site.Url("/", "https://localhost"))).body, "purr");
+    EXPECT_FALSE(Fetch(client, WebRequest::Get(site.Url("/", "https://127.0.0.1"))).Succeeded());
+}
+
+TEST(Encoding, DeflateHasNoWrapper) {
+    const std::string text(1000, 'm');
+    std::string packed = RawDeflate(text);
+    std::string unpacked(text.size(), '\0');
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(packed.data()),
+                    .avail_in = static_cast<uInt>(packed.size()),
+                    .next_out = reinterpret_cast<Bytef*>(unpacked.data()),
+                    .avail_out = static_cast<uInt>(unpacked.size())};
+    inflateInit2(&stream, -MAX_WBITS);
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    inflateEnd(&stream);
+    EXPECT_EQ(unpacked, text);
+}
+
+}  // namespace
+}  // namespace engine
