@@ -1,0 +1,72 @@
+// Pixels to draw with. The window uploads a texture when it is first drawn and drops it when it no longer is.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// Premultiplied pixels, top row first.
+struct Bitmap {
+    IVec2 size{};
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(IVec2 bitmapSize, Pixel fill = {})
+        : size(bitmapSize), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    Bitmap Crop(IVec2 corner, IVec2 cropSize) const;
+
+    // QOI as the bake writes it, PNG or JPEG; none for anything else.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // For opaque pictures such as screenshots.
+    std::string EncodePng() const;
+};
+
+class Texture {
+public:
+    // A picture that can be loaded again whenever it is needed, and so keeps no pixels. It is drawn with mipmaps.
+    Texture(IVec2 size, std::function<Bitmap()> load);
+    // A picture made at run time.
+    explicit Texture(Bitmap pixels);
+
+    static const Texture& White();
+
+    IVec2 Size() const { return size; }
+    // Changes part of a picture made at run time.
+    void Write(IVec2 corner, const Bitmap& patch);
+
+    // ---- For the window.
+    struct Rows {
+        int first = 0, end = 0;
+    };
+    std::uint64_t Id() const { return id; }
+    bool IsLoadable() const { return static_cast<bool>(load); }
+    Bitmap Load() const { return load ? load() : pixels; }
+    const Bitmap& Pixels() const { return pixels; }
+    bool HasChanges() const { return changed.end > changed.first; }
+    Rows TakeChanges() const { return std::exchange(changed, {}); }
+
+private:
+    std::uint64_t id;
+    IVec2 size;
+    std::function<Bitmap()> load;
+    Bitmap pixels;
+    mutable Rows changed;
+};
+
+}  // namespace engine
