@@ -23,6 +23,7 @@ int Bake(const Options& options) {
     BakeTexts(context);
     BakeConfiguration(context);
     BakePictures(context);
+    BakeSounds(context, options.soundFont);
     if (!options.latinFont.empty()) context.output.Link("fonts/Latin.ttf", fs::canonical(options.latinFont));
     if (!options.chineseFont.empty()) context.output.Link("fonts/Chinese.ttc", fs::canonical(options.chineseFont));
     context.output.RemoveStale();

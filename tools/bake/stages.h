@@ -6,6 +6,7 @@
 namespace bake {
 
 void BakePictures(Context& context);
+void BakeSounds(Context& context, const fs::path& soundFont);
 void BakeTexts(Context& context);
 void BakeConfiguration(Context& context);
 void CopyResources(Context& context);
