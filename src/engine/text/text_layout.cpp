@@ -1,0 +1,136 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A box made from a measured size must hold that text again, whatever the rounding on the way.
+constexpr float Slack = 0.05f;
+
+struct Line {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;  // Without the spaces at its end.
+    float size = 0;   // Of its largest glyph.
+};
+
+// The lines of a text at one font size.
+class Paragraph {
+public:
+    Paragraph(const ShapedText& shaped, const TextFormat& format, float size, float wrapWidth)
+        : shaped(&shaped), format(&format), size(size) {
+        const size_t count = shaped.glyphs.size();
+        for (size_t begin = 0; begin < count; begin = lines.back().end) AddLine(begin, LineEnd(begin, wrapWidth));
+        if (shaped.text.characters.ends_with(U'\n')) AddLine(count, count);
+    }
+
+    bool Fits(Vec2 box) const {
+        // The leading above the first line and below the last holds no ink, so it may stick out.
+        const float inkHeight = extent.y - (format->lineSpacing - 1) * size;
+        return !splitsWord && (box.x <= 0 || extent.x <= box.x + Slack) && (box.y <= 0 || inkHeight <= box.y + Slack);
+    }
+
+    TextLayout Place(const Rect& box) const {
+        TextLayout layout{.size = size, .extent = extent};
+        layout.glyphs.reserve(shaped->glyphs.size());
+        const Vec2 anchor = box.At(format->align);
+        float top = anchor.y + extent.y * (1 - format->align.y);
+        for (const Line& line : lines) {
+            const float height = line.size * format->lineSpacing;
+            Vec2 pen(anchor.x - line.width * format->align.x, top - height / 2 - line.size * BaselineDrop);
+            for (size_t i = line.begin; i < line.end; ++i) {
+                const ShapedGlyph& glyph = shaped->glyphs[i];
+                layout.glyphs.push_back({glyph.typeface, glyph.id, glyph.character, layout.lineCount,
+                                         static_cast<int>(i - line.begin), SizeOf(i), AdvanceOf(i),
+                                         pen + Vec2(glyph.offsetX, glyph.offsetY) * SizeOf(i),
+                                         shaped->text.markup[glyph.character]});
+                pen.x += AdvanceOf(i);
+            }
+            top -= height;
+            ++layout.lineCount;
+        }
+        return layout;
+    }
+
+private:
+    char32_t CharacterOf(size_t glyph) const { return shaped->text.characters[shaped->glyphs[glyph].character]; }
+    bool IsBlank(size_t glyph) const { return CharacterOf(glyph) <= U' ' || CharacterOf(glyph) == U'\u3000'; }
+    float AdvanceOf(size_t glyph) const { return (shaped->glyphs[glyph].advance + format->spacing) * SizeOf(glyph); }
+    float InkAdvanceOf(size_t glyph) const { return shaped->glyphs[glyph].advance * SizeOf(glyph); }
+
+    float SizeOf(size_t glyph) const {
+        const std::optional<float>& tagged = shaped->text.markup[shaped->glyphs[glyph].character].size;
+        return tagged ? *tagged * size / format->size : size;
+    }
+
+    size_t LineEnd(size_t begin, float wrapWidth) {
+        size_t lastBreak = begin;
+        float x = 0;
+        for (size_t i = begin; i < shaped->glyphs.size(); ++i) {
+            if (CharacterOf(i) == U'\n') return i + 1;
+            if (wrapWidth > 0 && i > begin && !IsBlank(i) && x + InkAdvanceOf(i) > wrapWidth + Slack) {
+                if (lastBreak > begin) return lastBreak;
+                splitsWord = true;
+                return i;
+            }
+            x += AdvanceOf(i);
+            if (shaped->canBreakAfter[shaped->glyphs[i].character]) lastBreak = i + 1;
+        }
+        return shaped->glyphs.size();
+    }
+
+    void AddLine(size_t begin, size_t end) {
+        Line line{begin, end, 0, begin == end ? size : 0};
+        float x = 0;
+        for (size_t i = begin; i < end; ++i) {
+            if (!IsBlank(i)) line.width = x + InkAdvanceOf(i);
+            line.size = std::max(line.size, SizeOf(i));
+            x += AdvanceOf(i);
+        }
+        extent = {std::max(extent.x, line.width), extent.y + line.size * format->lineSpacing};
+        lines.push_back(line);
+    }
+
+    const ShapedText* shaped;
+    const TextFormat* format;
+    float size;
+    std::vector<Line> lines;
+    Vec2 extent{};
+    bool splitsWord = false;
+};
+
+// Steps down in whole sizes, so that shrunken texts share their glyphs in the atlas.
+Paragraph LargestThatFits(const ShapedText& shaped, const TextFormat& format, Vec2 box, bool wrap) {
+    for (float size = format.size;; size = std::max(std::ceil(size) - 1, format.minSize)) {
+        Paragraph paragraph(shaped, format, size, wrap ? box.x : 0);
+        if (size <= std::max(format.minSize, 1.0f) || paragraph.Fits(box)) return paragraph;
+    }
+}
+
+}  // namespace
+
+ShapedText::ShapedText(Fonts& fonts, RichText source) : text(std::move(source)), glyphs(fonts.Shape(text.characters)) {
+    if (text.characters.empty()) return;
+
+    init_linebreak();
+    const std::vector<utf32_t> codePoints(text.characters.begin(), text.characters.end());
+    std::vector<char> breaks(codePoints.size());
+    set_linebreaks_utf32(codePoints.data(), codePoints.size(), nullptr, breaks.data());
+    for (const char kind : breaks) canBreakAfter.push_back(kind == LINEBREAK_ALLOWBREAK);
+}
+
+TextLayout LayOutText(const ShapedText& shaped, const TextFormat& format, const Rect& box) {
+    const Paragraph best = LargestThatFits(shaped, format, box.Size(), format.wrap);
+    if (!format.wrap && format.minSize < format.size && !best.Fits(box.Size())) {
+        // A translation that is too long even at the smallest size is better on two lines than over the edge.
+        const Paragraph wrapped = LargestThatFits(shaped, format, box.Size(), true);
+        if (wrapped.Fits(box.Size())) return wrapped.Place(box);
+    }
+    return best.Place(box);
+}
+
+}  // namespace engine
