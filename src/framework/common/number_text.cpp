@@ -107,13 +107,6 @@ std::optional<double> ParseDouble(std::string_view text, const Culture& culture)
     return ParseReal<double>(text, culture);
 }
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(WhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
-}
-
 bool EqualIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, ToLower, ToLower);
 }

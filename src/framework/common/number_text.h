@@ -1,13 +1,14 @@
 // Numbers to and from text by the conventions of a culture. The C locale is never consulted.
 #pragma once
 
-#include <cmath>
-#include <concepts>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/strings.h"
+#include "framework/common/uses_engine.h"
 
 namespace framework {
 
@@ -37,17 +38,6 @@ std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text, const Culture& culture = Culture::Current());
 std::optional<double> ParseDouble(std::string_view text, const Culture& culture = Culture::Current());
 
-std::string_view Trim(std::string_view text);
 bool EqualIgnoreCase(std::string_view a, std::string_view b);
-
-// Truncates toward zero like a cast, but is defined for every value: it stops at the type's limits, and NaN gives 0.
-template <std::signed_integral Integer = int>
-Integer Truncate(double value) {
-    using Limits = std::numeric_limits<Integer>;
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<double>(Limits::min())) return Limits::min();
-    if (value >= static_cast<double>(Limits::max())) return Limits::max();
-    return static_cast<Integer>(value);
-}
 
 }  // namespace framework

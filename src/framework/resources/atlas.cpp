@@ -1,0 +1,12 @@
+#include "framework/resources/atlas.h"
+
+#include "framework/resources/resources.h"
+
+namespace framework {
+
+Sprite Atlas::GetSprite(std::string_view name) const {
+    if (!ResManager::Ins().Prepare(path)) return {};
+    return UResources::Load<Sprite>(fmt::format("{}/{}", path, name));
+}
+
+}  // namespace framework

@@ -1,0 +1,81 @@
+#include "framework/resources/res_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/storage/files.h"
+#include "engine/system/engine.h"
+#include "framework/common/lasting_object.h"
+#include "framework/resources/bundle.h"
+
+namespace framework {
+
+ResManager& ResManager::Ins() {
+    return Lasting<ResManager>("ResManager(AUTO)");
+}
+
+std::filesystem::path ResManager::FullDownloadDir() {
+    std::filesystem::path folder = Engine::Get().Setup().dataFolder;
+    if (!folder.empty()) folder += DOWNLOAD_DIR_NAME;
+    return folder;
+}
+
+void ResManager::OnCreate() {
+    ReadDownloadDir();
+    Scene::Get().loaded.Add(this, [this](const std::string&) { Start(ForgetOpened()); });
+}
+
+void ResManager::ReadDownloadDir() {
+    downloadedFiles.clear();
+    opened.clear();
+    // A folder that cannot be made or listed simply holds no downloads.
+    std::error_code ignored;
+    std::filesystem::create_directories(FullDownloadDir(), ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(FullDownloadDir(), ignored)) {
+        if (entry.is_regular_file(ignored)) downloadedFiles.emplace(entry.path().filename(), entry.path());
+    }
+}
+
+std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) const {
+    const auto found = downloadedFiles.find(name);
+    if (found == downloadedFiles.end()) return std::nullopt;
+    return found->second;
+}
+
+bool ResManager::Prepare(std::string_view path) {
+    if (downloadedFiles.empty()) return true;
+    if (const auto found = opened.find(path); found != opened.end()) return found->second;
+    const auto file = ReqFile(ReplaceAll(std::string(path), "/", DIR_SPLIT));
+    return !file || opened.emplace(path, Open(*file, path)).first->second;
+}
+
+bool ResManager::Open(const std::filesystem::path& file, std::string_view path) {
+    try {
+        Bundle bundle = Bundle::Parse(ReadFile(file).value_or(""));
+        if (std::ranges::count(bundle.assets, Split(path, '/').back()) == 0) return false;
+        Assets::Mount(std::move(bundle.files));
+    } catch (const std::runtime_error& error) {
+        Log::Error("The download {} is broken, so the built-in resource is used: {}", file.filename().string(),
+                   error.what());
+    }
+    return true;
+}
+
+void ResManager::WhenReady(const std::string& path, Action action) {
+    if (opened.contains(path)) return action();
+    const auto [entry, isFirst] = asyncLoadingQueue.try_emplace(path);
+    entry->second.push_back(std::move(action));
+    if (isFirst) Start(Serve(path));
+}
+
+Routine ResManager::Serve(std::string path) {
+    co_await NextFrame();
+    // Taken out first: a callback may ask for the same path again.
+    const std::vector<Action> waiting = std::move(asyncLoadingQueue.extract(path).mapped());
+    for (const Action& action : waiting) Guarded(action);
+}
+
+Routine ResManager::ForgetOpened() {
+    co_await NextFrame();
+    opened.clear();
+}
+
+}  // namespace framework

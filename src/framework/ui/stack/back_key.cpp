@@ -1,0 +1,34 @@
+#include "framework/ui/stack/back_key.h"
+
+#include "engine/input/input.h"
+#include "framework/ui/stack/ui_mod.h"
+
+namespace framework {
+namespace {
+
+UIGroup TopOf(const UIStack* stack) {
+    return stack ? stack->CurrentGroup() : UIGroup();
+}
+
+}  // namespace
+
+void BackKey::OnUpdate() {
+    if (Input::WentDown(Key::Escape)) Press();
+}
+
+void BackKey::Press() {
+    if (TopOf(ModPlot::Ins()).IsOpen()) return;
+    const UIGroup popUp = TopOf(ModTip::Ins());
+    const UIGroup group = popUp.IsOpen() ? popUp : TopOf(ModMenu::Ins());
+
+    const auto objects = group.Objects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (!*object) continue;
+        for (Component* component : (*object)->GetAllInChildren<Component>()) {
+            auto* handler = dynamic_cast<BackKeyHandler*>(component);
+            if (handler && component->IsActiveAndEnabled() && handler->OnBackKey()) return;
+        }
+    }
+}
+
+}  // namespace framework

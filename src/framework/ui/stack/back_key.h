@@ -1,0 +1,26 @@
+// Escape is the back key. A press goes to one handler in the topmost group, and to nobody during a story or a guide.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/common/uses_engine.h"
+
+namespace framework {
+
+// For a component anywhere in a screen.
+class BackKeyHandler {
+public:
+    virtual ~BackKeyHandler() = default;
+    // False leaves the press to the group's other handlers.
+    virtual bool OnBackKey() = 0;
+};
+
+// One of these in the scene listens for the key.
+class BackKey : public Component {
+public:
+    static void Press();
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace framework
