@@ -10,10 +10,10 @@ namespace bake {
 namespace {
 
 // Part of every sound's key: raise it when the same source should now sound different.
-constexpr int SoundVersion = 1;
+constexpr int SoundVersion = 2;
 
 // Well under the effects, and measured over several bars.
-constexpr double MusicDecibels = -25;
+constexpr double MusicDecibels = -27;
 constexpr double MusicWindowSeconds = 10;
 
 std::string MakeMusic(const fs::path& file, const fs::path& soundFont) {
