@@ -113,21 +113,8 @@ struct FieldCompiler<Event<Args...>> {
         return [makers](Event<Args...>& event, InstanceObjects objects) {
             for (const auto& make : makers) {
                 const auto made = make(objects);
-                event.Add(made.first, [call = made.second](Args... args) { call(std::vector{std::any(args)...}); });
-            }
-        };
-    }
-};
-
-template <>
-struct FieldCompiler<Event<>> {
-    static auto Compile(std::string_view text, Linker& linker) {
-        std::vector<Linker::CallMaker> makers;
-        for (std::string_view binding : Words(text)) makers.push_back(linker.FindHandler(binding));
-        return [makers](Event<>& event, InstanceObjects objects) {
-            for (const auto& make : makers) {
-                const auto made = make(objects);
-                event.Add(made.first, [call = made.second] { call({}); });
+                event.Add(made.first,
+                          [call = made.second](Args... args) { call(std::vector<std::any>{std::any(args)...}); });
             }
         };
     }
@@ -256,6 +243,7 @@ public:
 
 private:
     static void Add(std::type_index type, ComponentType entry);
+    static const ComponentType* Registered(std::type_index type);
 };
 
 // Calls a registered component's handler. None when it has no handler of that name; else what the handler returned.

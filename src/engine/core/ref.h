@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -27,8 +28,6 @@ public:
 
     Id TrackingId() const { return id; }
     bool IsAlive() const { return id.IsAlive(); }
-
-protected:
     // Makes every handle false ahead of the destructor.
     void Expire();
 
@@ -40,6 +39,7 @@ private:
 // The owner to name for a callback that captures nothing that can die.
 const Tracked* Unowned();
 
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowGone(const std::type_info& type);
 
 // Tests false and converts to null once its object is gone; throws when followed then. T may be incomplete where a

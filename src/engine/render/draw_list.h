@@ -21,7 +21,9 @@ public:
     static constexpr int GridSize = 64;
 
     struct Batch {
+        // The pointer holds for one frame; the id can be compared later.
         const Texture* texture = nullptr;
+        std::uint64_t textureId = 0;
         Rect clip;
         std::vector<Vertex> vertices;
         std::vector<int> indices;

@@ -37,6 +37,8 @@ public:
     Vec2 Size() const { return data ? data->box.Size() : Vec2(0); }
     // The same picture without colour.
     Sprite Grey() const;
+    // Frees the page that was decoded to make grey pictures; called after a frame is drawn.
+    static void ReleaseGreyScratch();
 
 private:
     std::shared_ptr<const SpriteData> data;

@@ -43,6 +43,7 @@ protected:
 private:
     friend class Object;
     friend class Scene;
+    friend class Template;
 
     // Private, since these defaults take the component off the frame's lists: override them, never call them.
     virtual void OnFixedUpdate() { wantsFixedUpdate = false; }

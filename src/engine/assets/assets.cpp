@@ -1,0 +1,150 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/template.h"
+#include "engine/assets/template_library.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/render/texture.h"
+#include "engine/storage/files.h"
+#include "engine/system/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view SpriteIndex = "pictures/index.tsv";
+constexpr std::string_view TemplateFolder = "templates/", TemplateExtension = ".xml";
+
+struct MountedFiles : StringMap<std::string> {};
+
+std::shared_ptr<Texture> PageTexture(std::string_view page, IVec2 size) {
+    return std::make_shared<Texture>(size, [file = fmt::format("pictures/{}.qoi", page), size] {
+        std::optional<Bitmap> pixels = Bitmap::Decode(Assets::ReadFile(file).value_or(""));
+        if (pixels && pixels->size == size) return *std::move(pixels);
+        Log::Error("The picture {} is missing or damaged", file);
+        return Bitmap(size);
+    });
+}
+
+// A line holds a name, a page, and then these numbers; the boxes have y down, as they were drawn.
+StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
+    enum Column { PageSize = 0, Place = 2, Box = 6, Ink = 10, Slice = 14, Count = 18 };
+    StringMap<Sprite> sprites;
+    StringMap<std::shared_ptr<Texture>> pages;
+    for (const std::string_view line : Split(index, '\n')) {
+        if (line.empty()) continue;
+        const auto cells = Split(line, '\t');
+        if (cells.size() != Count + 2) ThrowBadValue(line, "a line of the sprite index");
+        std::array<float, Count> n{};
+        std::transform(cells.begin() + 2, cells.end(), n.begin(), ParseValue<float>);
+        const auto flipped = [&](int at) {
+            return Rect{{n[at], -n[at + 1] - n[at + 3]}, {n[at] + n[at + 2], -n[at + 1]}};
+        };
+
+        const Vec2 pageSize(n[PageSize], n[PageSize + 1]);
+        std::shared_ptr<Texture>& page = pages[std::string(cells[1])];
+        if (!page) page = PageTexture(cells[1], pageSize);
+        const Rect uv{Vec2(n[Place], n[Place + 1] + n[Place + 3]) / pageSize,
+                      Vec2(n[Place] + n[Place + 2], n[Place + 1]) / pageSize};
+        const Insets slice{n[Slice], n[Slice + 1], n[Slice + 2], n[Slice + 3]};
+        const std::string name(cells[0]);
+        sprites[name] =
+            Sprite(std::make_shared<SpriteData>(SpriteData{name, page, flipped(Box), flipped(Ink), uv, slice}));
+    }
+    return sprites;
+}
+
+struct Sprites {
+    StringMap<Sprite> byName = ParseSpriteIndex(engine::ReadFile(Assets::Folder() / SpriteIndex).value_or(""));
+};
+
+std::optional<std::string_view> TemplatePathOf(std::string_view file) {
+    if (!file.starts_with(TemplateFolder) || !file.ends_with(TemplateExtension)) return std::nullopt;
+    return file.substr(TemplateFolder.size(), file.size() - TemplateFolder.size() - TemplateExtension.size());
+}
+
+struct Templates {
+    TemplateLibrary library;
+    StringMap<const Template*> compiled;
+    // Also those that a newer file has replaced, since objects may still point at them.
+    std::vector<std::unique_ptr<Template>> all;
+
+    Templates() {
+        std::error_code missing;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(Assets::Folder() / TemplateFolder, missing)) {
+            const std::string file = entry.path().lexically_relative(Assets::Folder());
+            if (const auto path = TemplatePathOf(file)) {
+                Guarded([&] { library.AddFile(*path, engine::ReadFile(entry.path()).value_or("")); });
+            }
+        }
+    }
+};
+
+}  // namespace
+
+const std::filesystem::path& Assets::Folder() {
+    return Engine::Get().Setup().assetFolder;
+}
+
+void Assets::Mount(StringMap<std::string> files) {
+    // Whatever can fail comes first.
+    StringMap<Sprite> sprites;
+    if (const auto index = files.find(SpriteIndex); index != files.end()) sprites = ParseSpriteIndex(index->second);
+    for (const auto& [file, content] : files) {
+        if (const auto path = TemplatePathOf(file)) TemplateLibrary().AddFile(*path, content);
+    }
+
+    for (const auto& [name, sprite] : sprites) PerRun<Sprites>().byName[name] = sprite;
+    for (auto& [file, content] : files) {
+        if (const auto path = TemplatePathOf(file)) AddTemplates(*path, content);
+        PerRun<MountedFiles>()[file] = std::move(content);
+    }
+}
+
+bool Assets::Exists(std::string_view file) {
+    std::error_code ignored;
+    return PerRun<MountedFiles>().contains(file) || std::filesystem::is_regular_file(Folder() / file, ignored);
+}
+
+std::optional<std::string> Assets::ReadFile(std::string_view file) {
+    const MountedFiles& mounted = PerRun<MountedFiles>();
+    const auto found = mounted.find(file);
+    return found != mounted.end() ? found->second : engine::ReadFile(Folder() / file);
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view path) {
+    return ReadFile(fmt::format("resources/{}.txt", path));
+}
+
+Sprite Assets::FindSprite(std::string_view name) {
+    const StringMap<Sprite>& sprites = PerRun<Sprites>().byName;
+    const auto found = sprites.find(name);
+    return found == sprites.end() ? Sprite() : found->second;
+}
+
+Sprite Assets::GetSprite(std::string_view name) {
+    Sprite sprite = FindSprite(name);
+    if (!sprite) Log::Error("There is no picture \"{}\"", name);
+    return sprite;
+}
+
+const Template* Assets::FindTemplate(std::string_view path) {
+    auto& templates = PerRun<Templates>();
+    if (const auto found = templates.compiled.find(path); found != templates.compiled.end()) return found->second;
+    if (!templates.library.Has(path)) return nullptr;
+    templates.all.push_back(std::make_unique<Template>(std::string(path), templates.library.Expand(path)));
+    return templates.compiled[std::string(path)] = templates.all.back().get();
+}
+
+std::vector<std::string> Assets::TemplatePaths() {
+    return PerRun<Templates>().library.CompletePaths();
+}
+
+void Assets::AddTemplates(std::string_view path, std::string xml) {
+    auto& templates = PerRun<Templates>();
+    templates.library.AddFile(path, xml);
+    // Any other template may be built on these.
+    templates.compiled.clear();
+}
+
+}  // namespace engine

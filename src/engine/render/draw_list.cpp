@@ -1,0 +1,77 @@
+#include "engine/render/draw_list.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// How far back a shape may look for a batch to join.
+constexpr std::size_t LookBack = 16;
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void DrawList::Reset(IVec2 windowSize) {
+    size = windowSize;
+    count = 0;
+}
+
+void DrawList::Add(const Texture& texture, const Rect& clip, std::span<const Vertex> vertices,
+                   std::span<const int> indices) {
+    if (indices.empty()) return;
+    Rect bounds{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices)
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    bounds = bounds.Intersection(clip);
+    // Written so that a shape with a NaN in it is dropped too.
+    if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+
+    Batch& batch = BatchFor(texture, clip, bounds);
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (const int index : indices) batch.indices.push_back(first + index);
+}
+
+// A shape may join an earlier batch as long as it touches nothing that was added in between.
+DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds) {
+    const Vec2 toGrid = Vec2(GridSize) / Vec2(size);
+    const IVec2 low = glm::clamp(IVec2(bounds.min * toGrid), 0, GridSize - 1);
+    const IVec2 high = glm::clamp(IVec2(bounds.max * toGrid), 0, GridSize - 1);
+    const std::uint64_t columns = (~std::uint64_t{0} >> (GridSize - 1 - (high.x - low.x))) << low.x;
+
+    Batch* found = nullptr;
+    for (std::size_t back = 1; back <= std::min(count, LookBack); ++back) {
+        Batch& batch = batches[count - back];
+        if (batch.texture == &texture && batch.clip == clip) {
+            found = &batch;
+            break;
+        }
+        const auto touches = [&](std::uint64_t row) { return (row & columns) != 0; };
+        if (std::any_of(&batch.covered[low.y], &batch.covered[high.y] + 1, touches)) break;
+    }
+    if (!found) {
+        if (count == batches.size()) batches.emplace_back();
+        found = &batches[count++];
+        found->texture = &texture;
+        found->textureId = texture.Id();
+        found->clip = clip;
+        found->vertices.clear();
+        found->indices.clear();
+        found->covered.fill(0);
+    }
+    for (int row = low.y; row <= high.y; ++row) found->covered[row] |= columns;
+    return *found;
+}
+
+bool DrawList::LooksLike(const DrawList& other) const {
+    return size == other.size && std::ranges::equal(Batches(), other.Batches(), [](const Batch& a, const Batch& b) {
+               return a.textureId == b.textureId && !a.texture->HasChanges() && a.clip == b.clip &&
+                      SameBytes(a.vertices, b.vertices) && SameBytes(a.indices, b.indices);
+           });
+}
+
+}  // namespace engine
