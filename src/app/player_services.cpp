@@ -1,0 +1,50 @@
+#include "app/player_services.h"
+
+#include "client/ads/ad_service.h"
+#include "client/core/services.h"
+#include "economy/energy/strength_service.h"
+#include "economy/inventory/common_service.h"
+
+namespace app {
+
+using client::Services;
+
+void AddPlayerServices() {
+    Services::AddService(Services::Ad);
+
+    // Services::AddService(Services::Mall);
+
+    // Services::AddService(Services::Today);
+
+    // Services::AddService(Services::OnlineBox);
+
+    // Services::AddService(Services::SavingPot);
+
+    // Services::AddService(Services::Sign);
+
+    Services::AddService(Services::Common);
+
+    Services::AddService(Services::Strength);
+
+    // Services::AddService(Services::Mail);
+
+    // Services::AddService(Services::House);
+
+    // Services::AddService(Services::Cat);
+
+    // Services::AddService(Services::LuckyDraw);
+
+    // Services::AddService(Services::Friend);
+
+    // Services::AddService(Services::Passport);
+
+    // Services::AddService(Services::Task);
+
+    // Services::AddService(Services::Achievement);
+
+    // Services::AddService(Services::Activity);
+
+    // Services::AddService(Services::Plot);
+}
+
+}  // namespace app

@@ -1,0 +1,88 @@
+#include "client/ads/ads_module.h"
+
+#include "client/core/client.h"
+#include "client/native/native_module.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "framework/common/number_text.h"
+
+namespace client {
+
+using namespace engine;
+
+namespace {
+
+NativeModule& Native() {
+    return *Client::Ins->Native;
+}
+
+// "left|top|width|height" in fractions of the screen, from its top left.
+std::optional<std::string> AreaText(std::string_view operation, const Object* rect, const Camera* camera) {
+    if (!rect) {
+        Log::Error("[AdModule]:{} Rect is NULL", operation);
+        return std::nullopt;
+    }
+    const auto toViewport = [&](Vec2 world) {
+        return camera ? Camera::WorldToViewport(world) : world / Camera::ScreenSize();
+    };
+    const Rect view{toViewport(rect->WorldRect().min), toViewport(rect->WorldRect().max)};
+    const auto text = [](float number) { return framework::NumberText(number, framework::InvariantCulture); };
+    return fmt::format("{}|{}|{}|{}", text(view.min.x), text(1 - view.max.y), text(view.Size().x), text(view.Size().y));
+}
+
+}  // namespace
+
+void AdsModule::Init(Action done) {
+    done();  // The start does not wait for an advertising network.
+    Native().InitAds();
+}
+
+void AdsModule::UpdateAdsConfig() {
+    Native().UpdateAdsConfig({{"IsRemoveAds", IsRemoveAds}});
+}
+
+bool AdsModule::IsVideoReady(std::string_view placement) {
+    return Native().IsVideoAdsReady(placement);
+}
+
+void AdsModule::ShowVideo(std::string_view placement, const NativeHandler& start, const NativeHandler& finish) {
+    Native().ShowVideoAds(placement, start, finish);
+}
+
+void AdsModule::ShowInter(std::string_view placement, const NativeHandler& start, const NativeHandler& finish) {
+    Native().ShowInterAds(placement, start, finish);
+}
+
+void AdsModule::ShowBanner(std::string_view placement, const NativeHandler& start, const NativeHandler& finish) {
+    Native().ShowBannerAds(placement, start, finish);
+}
+
+void AdsModule::ShowNative(const Object* rect, const Camera* camera, std::string_view placement) {
+    if (const auto area = AreaText("ShowNative", rect, camera)) Native().ShowNativeAds(placement, *area);
+}
+
+void AdsModule::ShowFloat(const Object* rect, const Camera* camera, std::string_view placement) {
+    if (const auto area = AreaText("ShowFloat", rect, camera)) Native().ShowFloatAds(placement, *area);
+}
+
+void AdsModule::ShowBox(const Object* rect, const Camera* camera, std::string_view placement) {
+    if (const auto area = AreaText("ShowBox", rect, camera)) Native().ShowBoxAds(placement, *area);
+}
+
+void AdsModule::HideBanner() {
+    Native().HideBannerAds();
+}
+
+void AdsModule::HideNative() {
+    Native().HideNativeAds();
+}
+
+void AdsModule::HideFloat() {
+    Native().HideFloatAds();
+}
+
+void AdsModule::HideBox() {
+    Native().HideBoxAds();
+}
+
+}  // namespace client

@@ -1,0 +1,75 @@
+#include "client/core/services.h"
+
+#include "engine/core/per_run.h"
+#include "engine/scene/scene.h"
+#include "engine/system/engine.h"
+#include "framework/common/timer.h"
+#include "framework/storage/encrypted_prefs.h"
+
+namespace client {
+
+using namespace engine;
+
+namespace {
+
+constexpr float SaveInterval = 60;
+
+struct Registry {
+    std::vector<std::unique_ptr<IOnlyLoadService>> services;
+    std::vector<IService*> serviceList;
+    bool loaded = false;
+    bool saveRequested = false;
+};
+
+class AutoSave : public Component {
+protected:
+    void OnCreate() override {
+        framework::Timer::LoopTask(Services::SaveServices, SaveInterval);
+        framework::EncryptedPrefs::OnWritten().Add(this, Services::RequestSave);
+        Engine::Get().beforeCommit.Add(this, [] {
+            if (PerRun<Registry>().saveRequested) Services::SaveServices();
+        });
+    }
+
+    void OnApplicationPause(bool paused) override {
+        if (paused) Services::SaveServices();
+    }
+
+    void OnApplicationQuit() override { Services::SaveServices(); }
+};
+
+}  // namespace
+
+void Services::LoadServices(const Action& addServices) {
+    if (IsLoaded()) return;
+    addServices();
+    PerRun<Registry>().loaded = true;
+
+    Object* object = Object::Create("Services[auto]");
+    Scene::Get().KeepAcrossLoads(object);
+    object->Add<AutoSave>();
+}
+
+bool Services::IsLoaded() {
+    return PerRun<Registry>().loaded;
+}
+
+void Services::Adopt(std::unique_ptr<IOnlyLoadService> service) {
+    Registry& registry = PerRun<Registry>();
+    IOnlyLoadService* adopted = registry.services.emplace_back(std::move(service)).get();
+    adopted->Load();
+    if (auto* savable = dynamic_cast<IService*>(adopted)) registry.serviceList.push_back(savable);
+}
+
+void Services::SaveServices() {
+    if (!IsLoaded()) return;
+    Registry& registry = PerRun<Registry>();
+    for (IService* service : registry.serviceList) Guarded([&] { service->Save(); });
+    registry.saveRequested = false;  // The services' own writes have just asked again.
+}
+
+void Services::RequestSave() {
+    PerRun<Registry>().saveRequested = true;
+}
+
+}  // namespace client

@@ -1,0 +1,38 @@
+#include "economy/inventory/item.h"
+
+#include "client/core/services.h"
+#include "economy/inventory/common_service.h"
+#include "framework/text/localized_util.h"
+
+namespace economy {
+
+using client::Services;
+using framework::LocalizedUtil;
+
+Item::Item(const framework::JToken& data) : Type(data["ItemId"].AsEnum<ItemType>()), Amount(data["Amount"].AsInt()) {}
+
+std::string Item::GetName(ItemType type) {
+    return LocalizedUtil::T(fmt::format("Item_Name_{}", static_cast<int>(type)));
+}
+
+std::string Item::GetTip(ItemType type, int amount) {
+    return LocalizedUtil::T("Item_GetTip", GetName(type), amount);
+}
+
+std::string Item::NotEnoughTip(ItemType type) {
+    return LocalizedUtil::T("Item_NotEnough_Tip", GetName(type));
+}
+
+std::string Item::Desc() const {
+    return LocalizedUtil::T(fmt::format("Item_Des_{}", static_cast<int>(Type)));
+}
+
+int Item::NowAmount() const {
+    return Services::Common->GetItemAmount(Type);
+}
+
+void Item::GetThis() const {
+    Services::Common->ChangeItemAmount(Type, Amount);
+}
+
+}  // namespace economy

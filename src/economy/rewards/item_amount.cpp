@@ -1,0 +1,34 @@
+#include "economy/rewards/item_amount.h"
+
+#include "client/core/services.h"
+#include "economy/inventory/common_service.h"
+#include "engine/assets/type.h"
+#include "engine/text/text.h"
+
+namespace economy {
+
+using namespace engine;
+using client::Services;
+
+void ItemAmount::Describe(Type<ItemAmount>& type) {
+    type.Field("itemType", &ItemAmount::itemType);
+    type.Field("amountText", &ItemAmount::amountText);
+    type.Handler("OnAddClick", &ItemAmount::OnAddClick);
+}
+
+void ItemAmount::OnEnable() {
+    OnChange();
+    Services::Common->AddItemChange(itemType, this, [this] { OnChange(); });
+}
+
+void ItemAmount::OnDisable() {
+    Services::Common->RemoveItemChange(itemType, this);
+}
+
+void ItemAmount::OnChange() {
+    amountText->SetText(std::to_string(Services::Common->GetItemAmount(itemType)));
+}
+
+void ItemAmount::OnAddClick() {}
+
+}  // namespace economy

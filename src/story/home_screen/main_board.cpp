@@ -1,0 +1,17 @@
+#include "story/home_screen/main_board.h"
+
+#include "framework/ui/stack/ui_mod.h"
+
+namespace story {
+
+using namespace framework;
+
+void MainBoard::Show() {
+    ModMenu::Ins()->Cover({"UI/MainBoard"});
+}
+
+UIGroup MainBoard::Group() {
+    return Ins() ? Ins()->OwnGroup() : UIGroup();
+}
+
+}  // namespace story
