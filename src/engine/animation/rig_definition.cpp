@@ -42,8 +42,8 @@ const RigDefinition& RigDefinition::Get(std::string_view name) {
 
     const std::string file = fmt::format("rigs/{}.xml", name);
     const std::optional<std::string> xml = Assets::ReadFile(file);
-    if (!xml) throw ContentError(fmt::format("{}: there is no such rig", file));
-    return loaded.emplace(name, Parse(file, *xml)).first->second;
+    if (!xml) throw ContentError(fmt::format("there is no rig \"{}\"", name));
+    return loaded.emplace(name, Parse("data/" + file, *xml)).first->second;
 }
 
 const RigDefinition::Skin& RigDefinition::GetSkin(std::string_view name) const {

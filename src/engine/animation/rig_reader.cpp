@@ -1,29 +1,60 @@
 #include <fmt/format.h>
 
-#include <pugixml.hpp>
-
 #include "engine/animation/rig_definition.h"
+#include "engine/assets/element.h"
 
 namespace engine {
 namespace {
 
-using Node = pugi::xml_node;
-using Clip = RigDefinition::Clip;
+using Tracks = RigDefinition::Clip;
 
 constexpr std::array<std::string_view, BonePose::ChannelCount> ChannelNames{
     "x", "y", "angle", "stretch", "stretchX", "stretchY", "fade", "depth", "frame"};
 
+[[noreturn]] void Fail(const Element& node, std::string_view problem, std::string_view subject) {
+    FailAt(node.where, fmt::format("{} \"{}\"", problem, subject));
+}
+
+// Every attribute but the given ones must be a channel.
+std::vector<std::pair<BonePose::Channel, std::string_view>> Channels(const Element& node,
+                                                                     std::initializer_list<std::string_view> others) {
+    std::vector<std::pair<BonePose::Channel, std::string_view>> channels;
+    for (const Element::Attribute& attribute : node.attributes) {
+        const std::string_view name = attribute.name;
+        if (std::ranges::count(others, name) > 0) continue;
+        const auto channel = std::ranges::find(ChannelNames, name);
+        if (channel == ChannelNames.end()) Fail(node, "unknown attribute", name);
+        channels.emplace_back(static_cast<BonePose::Channel>(channel - ChannelNames.begin()), attribute.value);
+    }
+    return channels;
+}
+
+void Allow(const Element& node, std::initializer_list<std::string_view> attributes) {
+    const auto channels = Channels(node, attributes);
+    if (!channels.empty()) Fail(node, "unknown attribute", ChannelNames[channels.front().first]);
+}
+
+std::string Required(const Element& node, std::string_view attribute) {
+    const std::string_view text = node.Get(attribute);
+    if (text.empty()) Fail(node, "missing attribute", attribute);
+    return std::string(text);
+}
+
+float Number(const Element& node, std::string_view text) {
+    const std::optional<float> number = ParseNumber<float>(text);
+    if (!number || !std::isfinite(*number)) Fail(node, "expected a number, not", text);
+    return *number;
+}
+
+float Number(const Element& node, std::string_view attribute, float otherwise) {
+    return node.Find(attribute) ? Number(node, node.Get(attribute)) : otherwise;
+}
+
 class RigReader {
 public:
-    RigReader(std::string file, std::string_view source) : xml(source) { rig.file = std::move(file); }
-
-    RigDefinition Read() {
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-        if (!parsed) throw ContentError(fmt::format("{}: {}", Where(parsed.offset), parsed.description()));
-
-        for (const Node node : document.document_element()) {
-            const std::string_view tag = node.name();
+    RigDefinition Read(const Element& root) {
+        for (const Element& node : root.children) {
+            const std::string_view tag = node.tag;
             if (tag == "Bone") {
                 ReadBone(node, std::nullopt);
             } else if (tag == "Part") {
@@ -38,12 +69,12 @@ public:
     }
 
 private:
-    void ReadBone(Node node, std::optional<std::size_t> parent) {
-        if (std::string_view(node.name()) != "Bone") Fail(node, "unknown element", node.name());
+    void ReadBone(const Element& node, std::optional<std::size_t> parent) {
+        if (node.tag != "Bone") Fail(node, "unknown element", node.tag);
         RigDefinition::Bone bone{.name = Required(node, "name"), .parent = parent};
         if (rig.FindBone(bone.name)) Fail(node, "a second bone named", bone.name);
 
-        for (std::string_view frame : Words(node.attribute("frames").value())) bone.frames.emplace_back(frame);
+        for (std::string_view frame : Words(node.Get("frames"))) bone.frames.emplace_back(frame);
         if (bone.frames.empty()) bone.frames.emplace_back();
         for (const auto& [channel, text] : Channels(node, {"name", "frames"})) {
             bone.rest.values[channel] = Value(node, bone, channel, text);
@@ -52,12 +83,12 @@ private:
 
         const std::size_t index = rig.bones.size();
         rig.bones.push_back(std::move(bone));
-        for (const Node child : node) ReadBone(child, index);
+        for (const Element& child : node.children) ReadBone(child, index);
     }
 
-    void ReadPart(Node node) {
+    void ReadPart(const Element& node) {
         Allow(node, {"bone", "bendsTo", "sprite"});
-        const std::string_view chainEnd = node.attribute("bendsTo").value();
+        const std::string_view chainEnd = node.Get("bendsTo");
         for (std::size_t bone : Bones(node)) {
             std::size_t last = bone;
             while (!chainEnd.empty() && rig.bones[last].name != chainEnd) {
@@ -66,15 +97,15 @@ private:
                     Fail(node, "no chain of bones leads to", chainEnd);
                 }
             }
-            rig.parts.push_back({bone, last, Required(node, "sprite"), Where(node.offset_debug())});
+            rig.parts.push_back({bone, last, Required(node, "sprite"), node.where});
         }
     }
 
-    void ReadMotion(Node node, StringMap<Clip>& into) {
+    void ReadMotion(const Element& node, StringMap<Tracks>& into) {
         Allow(node, {"name"});
-        Clip clip;
-        for (const Node child : node) {
-            const std::string_view tag = child.name();
+        Tracks clip;
+        for (const Element& child : node.children) {
+            const std::string_view tag = child.tag;
             if (tag == "Use") {
                 ReadUse(child, clip);
             } else if (tag == "Pose" || tag == "Wave" || tag == "Keys") {
@@ -87,7 +118,7 @@ private:
         if (!into.emplace(name, std::move(clip)).second) Fail(node, "a second motion named", name);
     }
 
-    void ReadUse(Node node, Clip& clip) const {
+    void ReadUse(const Element& node, Tracks& clip) const {
         Allow(node, {"motion", "speed", "weight"});
         const std::string name = Required(node, "motion");
         const auto motion = motions.find(name);
@@ -99,9 +130,9 @@ private:
         }
     }
 
-    void ReadTracks(Node node, Clip& clip) const {
+    void ReadTracks(const Element& node, Tracks& clip) const {
         RigTrack track{.period = Number(node, "period", 1), .delay = Number(node, "delay", 0)};
-        if (track.period <= 0) Fail(node, "a period must be above 0, not", node.attribute("period").value());
+        if (track.period <= 0) Fail(node, "a period must be above 0, not", node.Get("period"));
         for (std::size_t bone : Bones(node)) {
             track.bone = bone;
             for (const auto& [channel, text] : Channels(node, {"bone", "period", "delay", "lag"})) {
@@ -113,11 +144,11 @@ private:
         }
     }
 
-    std::vector<RigTrack::Key> ReadKeys(Node node, const RigTrack& track, std::string_view text) const {
+    std::vector<RigTrack::Key> ReadKeys(const Element& node, const RigTrack& track, std::string_view text) const {
         const auto value = [&](std::string_view word) {
             return Value(node, rig.bones[track.bone], track.channel, word);
         };
-        const std::string_view tag = node.name();
+        const std::string_view tag = node.tag;
         if (tag == "Pose") return {{0, value(text)}};
         if (tag == "Wave") {
             if (track.channel == BonePose::Frame) Fail(node, "a wave cannot change", "frame");
@@ -138,7 +169,8 @@ private:
         return keys;
     }
 
-    float Value(Node node, const RigDefinition::Bone& bone, BonePose::Channel channel, std::string_view text) const {
+    float Value(const Element& node, const RigDefinition::Bone& bone, BonePose::Channel channel,
+                std::string_view text) const {
         if (channel != BonePose::Frame) return Number(node, text);
         if (text == "-") return RigTrack::AnyFrame;
         const auto frame = std::ranges::find(bone.frames, text);
@@ -146,9 +178,10 @@ private:
         return static_cast<float>(frame - bone.frames.begin());
     }
 
-    std::vector<std::size_t> Bones(Node node) const {
+    std::vector<std::size_t> Bones(const Element& node) const {
         std::vector<std::size_t> bones;
-        for (std::string_view name : Words(Required(node, "bone"))) {
+        const std::string names = Required(node, "bone");
+        for (std::string_view name : Words(names)) {
             const std::optional<std::size_t> bone = rig.FindBone(name);
             if (!bone) Fail(node, "unknown bone", name);
             bones.push_back(*bone);
@@ -156,59 +189,16 @@ private:
         return bones;
     }
 
-    // Every attribute but the given ones must be a channel.
-    std::vector<std::pair<BonePose::Channel, std::string_view>> Channels(
-        Node node, std::initializer_list<std::string_view> others) const {
-        std::vector<std::pair<BonePose::Channel, std::string_view>> channels;
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            const std::string_view name = attribute.name();
-            if (std::ranges::count(others, name) > 0) continue;
-            const auto channel = std::ranges::find(ChannelNames, name);
-            if (channel == ChannelNames.end()) Fail(node, "unknown attribute", name);
-            channels.emplace_back(static_cast<BonePose::Channel>(channel - ChannelNames.begin()), attribute.value());
-        }
-        return channels;
-    }
-
-    void Allow(Node node, std::initializer_list<std::string_view> attributes) const {
-        const auto channels = Channels(node, attributes);
-        if (!channels.empty()) Fail(node, "unknown attribute", ChannelNames[channels.front().first]);
-    }
-
-    const char* Required(Node node, const char* attribute) const {
-        const char* text = node.attribute(attribute).value();
-        if (*text == '\0') Fail(node, "missing attribute", attribute);
-        return text;
-    }
-
-    float Number(Node node, std::string_view text) const {
-        const std::optional<float> number = ParseNumber<float>(text);
-        if (!number || !std::isfinite(*number)) Fail(node, "expected a number, not", text);
-        return *number;
-    }
-
-    float Number(Node node, const char* attribute, float otherwise) const {
-        const pugi::xml_attribute given = node.attribute(attribute);
-        return given ? Number(node, given.value()) : otherwise;
-    }
-
-    std::string Where(std::ptrdiff_t offset) const {
-        return fmt::format("{}:{}", rig.file, 1 + std::ranges::count(xml.substr(0, offset), '\n'));
-    }
-
-    [[noreturn]] void Fail(Node node, std::string_view problem, std::string_view subject) const {
-        throw ContentError(fmt::format("{}: {} \"{}\"", Where(node.offset_debug()), problem, subject));
-    }
-
-    std::string_view xml;
     RigDefinition rig;
-    StringMap<Clip> motions;
+    StringMap<Tracks> motions;
 };
 
 }  // namespace
 
 RigDefinition RigDefinition::Parse(std::string file, std::string_view xml) {
-    return RigReader(std::move(file), xml).Read();
+    RigDefinition rig = RigReader().Read(Element::Parse(xml, file));
+    rig.file = std::move(file);
+    return rig;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/effect_pool.h"
 #include "engine/animation/particles.h"
+#include "engine/animation/rig.h"
 #include "engine/assets/type.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/collider.h"
@@ -41,6 +42,8 @@ void RegisterEngineTypes() {
     Types::Register<Particles>("Particles");
     Types::Register<PooledEffect>("PooledEffect");
     Types::Register<RawImage>("RawImage");
+    Types::Register<Rig>("Rig");
+    Types::Register<RigAnchor>("RigAnchor");
     Types::Register<ScrollView>("ScrollView");
     Types::Register<SizeFitter>("SizeFitter");
     Types::Register<Slider>("Slider");
