@@ -1,0 +1,58 @@
+// The desktop window: it shows frames, collects input and runs the main loop.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/system/display.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+class Window final : public Display {
+public:
+    // An offscreen window needs no display server, and only captures.
+    enum class Kind { Desktop, Offscreen };
+
+    // Throws std::runtime_error, with a message for the player.
+    Window(const std::string& title, Kind kind);
+    ~Window() override;
+
+    // On standard error and, where there is a display, in a box.
+    static void ShowFatalError(const std::string& title, const std::string& message);
+    // As a POSIX locale names it.
+    static std::string DeviceLanguage();
+
+    IVec2 PixelSize() const;
+    void SetIcon(const Bitmap& icon);
+    // Returns after the engine has quit.
+    void Run(Engine& engine);
+
+    bool ShowsFrames() const override { return kind == Kind::Desktop; }
+    void Present(const DrawList& list) override;
+    Bitmap Capture(const DrawList& list) override;
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    void FollowEngine(const Engine& engine);
+
+    Kind kind;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<Renderer> renderer;
+    DrawList shown;
+    std::optional<Rect> textArea;
+};
+
+}  // namespace engine
