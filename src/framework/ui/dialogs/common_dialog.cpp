@@ -25,6 +25,7 @@ void CommonDialog::Describe(Type<CommonDialog>& type) {
     type.Field("btnConfirm", &CommonDialog::btnConfirm);
     type.Field("btnCancel", &CommonDialog::btnCancel);
     type.Field("ribbon", &CommonDialog::ribbon);
+    type.Field("mascot", &CommonDialog::mascot);
     type.Handler("OnUIShowArgs", &CommonDialog::OnUIShowArgs);
 }
 
@@ -56,6 +57,7 @@ void CommonDialog::Confirm(std::string content, std::string confirmText, std::st
 void CommonDialog::OnUIShowArgs(const std::string& title, const std::string& content, const std::string& confirm,
                                 const std::string& cancel, const Action& confirmAction, const Action& cancelAction) {
     if (ribbon) ribbon->SetActive(!title.empty());
+    if (mascot) mascot->SetActive(title.empty());
     if (titleText) ShowText(*titleText, title);
     ShowText(*contentText, content);
     SetUp(*btnConfirm, *confirmText, confirm, confirmAction);

@@ -32,8 +32,8 @@ private:
 
     Ref<Text> titleText, contentText, confirmText, cancelText;
     Ref<Button> btnConfirm, btnCancel;
-    // Shown with the title.
-    Ref<Object> ribbon;
+    // Shown with a title, and without one.
+    Ref<Object> ribbon, mascot;
 };
 
 }  // namespace framework

@@ -28,6 +28,7 @@ void TabBtn::OnCreate() {
 }
 
 void TabBtn::OnStart() {
+    if (isActived) SetAllActive(contents, true);
     OnToggleOn(GetToggle().IsOn());
 }
 
