@@ -159,6 +159,7 @@ const std::string& Input::Composition() {
 
 void Input::SetTextArea(std::optional<Rect> area) {
     State().textArea = area;
+    if (!area) State().composition.clear();
 }
 
 std::optional<Rect> Input::TextArea() {

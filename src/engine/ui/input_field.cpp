@@ -64,6 +64,7 @@ void InputField::BeginEditing() {
 
 void InputField::EndEditing() {
     if (!std::exchange(editing, false)) return;
+    lastFrame = Time::Frame();
     editor.Compose("");
     Input::SetTextArea(std::nullopt);
     if (caret) caret->SetActive(false);
@@ -73,9 +74,9 @@ void InputField::EndEditing() {
 }
 
 void InputField::OnPointerClick(const PointerEvent& event) {
-    if (!interactable) return;
+    // A click made with a key hits nothing, and may be the very Return that has just ended the editing.
+    if (!interactable || (!event.hit && Time::Frame() == lastFrame)) return;
     BeginEditing();
-    // A click made with a key has no place in the line.
     if (event.hit && !editor.IsComposing()) {
         const Vec2 point = label->GetObject()->ToLocal(event.world);
         const auto isBefore = [&](const PlacedGlyph& glyph) { return glyph.Center().x < point.x; };
@@ -127,7 +128,7 @@ void InputField::ReadKeys() {
 
     if (!hasKeys) return;
     if (Input::WentDown(Key::Tab)) EditNextField();
-    // Escape counts on release, like the back key, so that the screen behind sees a field being edited until then.
+    // Escape counts on release, so that the back key finds a field being edited and leaves the screen open.
     if (Input::WentDown(Key::Return) || Input::WentUp(Key::Escape)) EndEditing();
 }
 

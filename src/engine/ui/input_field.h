@@ -49,7 +49,8 @@ private:
     LineEditor editor;
     Ref<Object> caret, underline;
     bool editing = false;
-    std::int64_t firstFrame = 0;
+    // When the editing last began and ended.
+    std::int64_t firstFrame = -1, lastFrame = -1;
     double blinkStart = 0;
 };
 

@@ -112,6 +112,9 @@ TEST_F(ControlsTest, ACompositionIsShownButCountsOnlyOnceCommitted) {
 TEST_F(ControlsTest, TabMovesOnAndAMaskedFieldNeverShowsItsText) {
     MakeForm();
     Tap({0, 0});
+    Enter("abandoned", InputEvent::Kind::Composition);
+    Tap({0, 500});
+    Tap({0, 0});
     Hit(Key::Tab);
     Enter("密ab");
     EXPECT_EQ(Find<InputField>("Name")->GetText(), "");

@@ -13,7 +13,7 @@ UIGroup TopOf(const UIStack* stack) {
 }  // namespace
 
 void BackKey::OnUpdate() {
-    if (Input::WentDown(Key::Escape)) Press();
+    if (Input::WentDown(Key::Escape) && !Input::TextArea()) Press();
 }
 
 void BackKey::Press() {
