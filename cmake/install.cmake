@@ -2,4 +2,4 @@
 install(PROGRAMS ${CMAKE_BINARY_DIR}/biscuit-lane DESTINATION bin)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION share/biscuit-lane)
 install(FILES packaging/biscuit-lane.desktop DESTINATION share/applications)
-install(FILES packaging/biscuit-lane.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES data/art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME biscuit-lane.svg)

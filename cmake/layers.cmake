@@ -36,3 +36,11 @@ function(find_libraries name)
     pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
     set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 endfunction()
+
+# add_program(<name> SOURCES <file>... USES <library>...): an executable on the shared precompiled header.
+function(add_program name)
+    cmake_parse_arguments(PROGRAM "" "" "SOURCES;USES" ${ARGN})
+    add_executable(${name} ${PROGRAM_SOURCES})
+    target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
+    target_precompile_headers(${name} REUSE_FROM pch)
+endfunction()

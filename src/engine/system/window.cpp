@@ -8,6 +8,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/system/engine.h"
 #include "engine/system/renderer.h"
 #include "engine/system/window_input.h"
@@ -80,10 +81,11 @@ IVec2 Window::PixelSize() const {
     return renderer->OutputSize();
 }
 
-void Window::SetIcon(const Bitmap& icon) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.size.x, icon.size.y, 32,
-                                           icon.size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+void Window::SetIcon(const Sprite& icon) {
+    if (!icon) return;
+    Bitmap page = icon->texture->Load();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), page.size.x, page.size.y, 32,
+                                                              page.size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }

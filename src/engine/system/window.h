@@ -14,6 +14,7 @@ namespace engine {
 
 class Engine;
 class Renderer;
+class Sprite;
 
 class Window final : public Display {
 public:
@@ -30,7 +31,7 @@ public:
     static std::string DeviceLanguage();
 
     IVec2 PixelSize() const;
-    void SetIcon(const Bitmap& icon);
+    void SetIcon(const Sprite& icon);
     // Returns after the engine has quit.
     void Run(Engine& engine);
 

@@ -1,0 +1,129 @@
+#include "playtest/script.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/assets/value.h"
+#include "framework/storage/encrypted_prefs.h"
+#include "playtest/look.h"
+#include "playtest/view.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+// What follows a command's name.
+struct Rest {
+    std::string_view text;
+
+    // Splits off the first word.
+    std::string_view Next() {
+        text = Trim(text);
+        const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+        text = Trim(text.substr(word.size()));
+        return word;
+    }
+    template <class Number = float>
+    Number NextNumber() {
+        return ParseValue<Number>(Next());
+    }
+    Vec2 NextPoint() { return Vec2{NextNumber(), NextNumber()}; }
+};
+
+constexpr EnumName<Key> KeyNames[] = {
+    {"Escape", Key::Escape}, {"Return", Key::Return},       {"Space", Key::Space},
+    {"Tab", Key::Tab},       {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+    {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
+    {"Down", Key::Down},     {"Home", Key::Home},           {"End", Key::End},
+    {"F1", Key::F1},
+};
+
+void Set(Session& session, Rest rest) {
+    if (session.HasStarted()) throw Failure("set must come before the game starts");
+    const std::string_view key = rest.Next();
+    framework::EncryptedPrefs::SetString(key, rest.text);
+}
+
+void Tap(Session& session, Rest rest) {
+    const auto words = Words(rest.text);
+    if (words.size() == 2 && ParseNumber<float>(words[0])) return session.Tap(rest.NextPoint());
+    session.Tap(rest.text);
+}
+
+void Hold(Session& session, Rest rest) {
+    const Vec2 at = rest.NextPoint();
+    session.Hold(at, rest.NextNumber());
+}
+
+void Drag(Session& session, Rest rest) {
+    const Vec2 from = rest.NextPoint();
+    session.Drag(from, rest.NextPoint());
+}
+
+void Hit(Session& session, Rest rest) {
+    const auto found = std::ranges::find(KeyNames, rest.text, &EnumName<Key>::name);
+    if (found == std::end(KeyNames)) throw Failure("there is no such key");
+    session.Hit(found->value);
+}
+
+void Expect(Session&, Rest rest) {
+    if (!IsTextVisible(rest.text))
+        throw Failure(fmt::format("that text is not on screen; these are: {}", VisibleTexts()));
+}
+
+void PrintLook(Session& session, Rest) {
+    if (!session.HasStarted()) session.RunFrame();
+    fmt::print("{}\n", Look().ToString());
+    std::fflush(stdout);
+}
+
+void Restart(Session& session, Rest rest) {
+    if (rest.text != "killed") session.Quit();
+    session.Restart();
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Session&, Rest);
+};
+
+constexpr Command Commands[] = {
+    {"set", Set},
+    {"allow", [](Session&, Rest) {}},
+    {"wait", [](Session& session, Rest rest) { session.Wait(rest.NextNumber()); }},
+    {"clock", [](Session& session, Rest rest) { session.MoveClock(rest.NextNumber<double>()); }},
+    {"until", [](Session& session, Rest rest) { session.Until(rest.text); }},
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"key", Hit},
+    {"type", [](Session& session, Rest rest) { session.Type(std::string(rest.text)); }},
+    {"pause", [](Session& session, Rest) { session.SetPaused(true); }},
+    {"resume", [](Session& session, Rest) { session.SetPaused(false); }},
+    {"restart", Restart},
+    {"quit", [](Session& session, Rest) { session.Quit(); }},
+    {"kill", [](Session&, Rest) {}},
+    {"expect", Expect},
+    {"look", PrintLook},
+    {"shot", [](Session& session, Rest rest) { session.Shot(rest.text); }},
+};
+
+}  // namespace
+
+void Preview(Session& session, std::string_view line) {
+    Rest rest{line};
+    if (rest.Next() == "allow" && !rest.text.empty()) session.Allow(std::string(rest.text));
+}
+
+bool RunLine(Session& session, std::string_view line) {
+    Rest rest{line};
+    const std::string_view name = rest.Next();
+    if (name.empty() || name.starts_with('#')) return true;
+    const auto command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands)) throw Failure("there is no such command");
+    command->run(session, rest);
+    return name != "quit" && name != "kill";
+}
+
+}  // namespace playtest

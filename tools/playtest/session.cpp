@@ -1,0 +1,175 @@
+#include "playtest/session.h"
+
+#include <fmt/ranges.h>
+
+#include "app/game.h"
+#include "engine/storage/files.h"
+#include "engine/system/window.h"
+#include "playtest/view.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+constexpr float UntilLimit = 60, ArrivalLimit = 3;
+// Design pixels a frame: a bobbing control counts as still.
+constexpr float StillSpeed = 2;
+constexpr int DragSteps = 8;
+
+}  // namespace
+
+// Most runs take no picture, and so never pay for OpenGL.
+class Session::LazyWindow : public Display {
+public:
+    bool ShowsFrames() const override { return false; }
+    void Present(const DrawList&) override {}
+    Bitmap Capture(const DrawList& list) override {
+        if (!window) window.emplace("Playtest", Window::Kind::Offscreen);
+        return window->Capture(list);
+    }
+
+private:
+    std::optional<Window> window;
+};
+
+Session::Session(SessionOptions sessionOptions)
+    : options(std::move(sessionOptions)),
+      clockMillis(static_cast<double>(options.unixMillis)),
+      window(std::make_unique<LazyWindow>()) {
+    StartEngine();
+    outerSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+}
+
+Session::~Session() {
+    running.reset();
+    Log::SetSink(outerSink);
+}
+
+void Session::StartEngine() {
+    running.emplace(EngineSetup{.dataFolder = options.home,
+                                .seed = options.seed,
+                                .unixMillis = [this] { return static_cast<std::int64_t>(clockMillis); },
+                                .zoneOffset = options.zoneOffset,
+                                .screenSize = options.size,
+                                .display = window.get()});
+}
+
+void Session::StartGame() {
+    if (!std::exchange(started, true)) app::StartGame(desktop::HostSetup::Within(options.home));
+}
+
+void Session::RunFrame() {
+    StartGame();
+    clockMillis += FrameTime * 1000;
+    if (running->IsPaused() || running->IsQuitRequested()) return;
+    running->RunFrame(FrameTime + std::exchange(missedSeconds, 0));
+    if (running->IsQuitRequested()) running->Quit();
+    CheckLog();
+}
+
+void Session::CheckLog() {
+    for (const std::string& error : std::exchange(errors, {})) {
+        if (std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; })) {
+            throw Failure("the game logged an error: " + error);
+        }
+    }
+}
+
+void Session::Wait(float seconds) {
+    for (long frames = std::lround(seconds / FrameTime); frames > 0; --frames) RunFrame();
+}
+
+bool Session::WaitFor(const std::function<bool()>& condition, float seconds) {
+    if (!started) RunFrame();
+    for (long frames = std::lround(seconds / FrameTime); !condition(); --frames) {
+        if (frames <= 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Session::Until(std::string_view screen) {
+    if (WaitFor([&] { return IsOpen(screen); }, UntilLimit)) return;
+    throw Failure(fmt::format("{} did not open; the screens are {}", screen, OpenScreens()));
+}
+
+void Session::Tap(std::string_view control) {
+    std::optional<Vec2> point;
+    const auto hasArrived = [&] {
+        const std::optional<Vec2> before = std::exchange(point, FindControl(control));
+        return before && point && glm::distance(*before, *point) < StillSpeed;
+    };
+    WaitFor(hasArrived, ArrivalLimit);
+    if (!point) throw Failure(fmt::format("no tap can reach \"{}\"; the screens are {}", control, OpenScreens()));
+    Tap(*point);
+}
+
+void Session::SendPointer(InputEvent::Kind kind, Vec2 at) {
+    if (!started) RunFrame();
+    if (!running->IsPaused()) Input::Push({kind, DesignToScreen(at)});
+    RunFrame();
+}
+
+void Session::Hold(Vec2 at, float seconds) {
+    SendPointer(InputEvent::Kind::PointerDown, at);
+    Wait(seconds);
+    SendPointer(InputEvent::Kind::PointerUp, at);
+}
+
+void Session::Drag(Vec2 from, Vec2 to) {
+    SendPointer(InputEvent::Kind::PointerDown, from);
+    for (int step = 1; step <= DragSteps; ++step) {
+        SendPointer(InputEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(step) / DragSteps));
+    }
+    SendPointer(InputEvent::Kind::PointerUp, to);
+}
+
+void Session::Hit(Key key) {
+    for (const auto kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp}) {
+        Input::Push({.kind = kind, .key = key});
+        RunFrame();
+    }
+}
+
+void Session::Type(std::string text) {
+    Input::Push({.kind = InputEvent::Kind::Text, .text = std::move(text)});
+    RunFrame();
+}
+
+void Session::SetPaused(bool paused) {
+    if (paused == running->IsPaused()) return;
+    if (paused) {
+        pausedAtMillis = clockMillis;
+    } else {
+        missedSeconds = static_cast<float>(std::max(clockMillis - pausedAtMillis, 0.0) / 1000);
+    }
+    running->SetPaused(paused);
+    CheckLog();
+}
+
+void Session::Quit() {
+    running->Quit();
+    CheckLog();
+}
+
+void Session::Restart() {
+    running.reset();
+    started = false;
+    ++options.seed;
+    StartEngine();
+}
+
+void Session::Shot(const std::filesystem::path& file) {
+    if (!started) RunFrame();
+    const std::string png = running->Capture().EncodePng();
+    CheckLog();
+    if (png.empty() || !WriteFile(absolute(file), png, std::filesystem::perms{0644}))
+        throw Failure("cannot write " + file.string());
+}
+
+}  // namespace playtest

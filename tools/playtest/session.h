@@ -1,0 +1,89 @@
+// The real game without a window, driven through its real input, as fast as it will go.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/system/engine.h"
+
+namespace playtest {
+
+using engine::Vec2;
+
+// The game did not do what was expected, or logged an error.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct SessionOptions {
+    // The data folder; empty keeps everything in memory.
+    std::filesystem::path home;
+    std::uint64_t seed = 1;
+    std::int64_t unixMillis = engine::SystemUnixMillis();
+    std::function<int(std::int64_t)> zoneOffset = engine::SystemZoneOffset;
+    engine::IVec2 size{1080, 1920};
+};
+
+// Positions are design pixels from the top left. Whatever runs frames throws Failure once an error has been logged.
+class Session {
+public:
+    static constexpr float FrameTime = 1.0f / 60;
+
+    // The engine runs from here on, so that preferences can be set; the game starts with the first frame.
+    explicit Session(SessionOptions options);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    // Like a killed process, it sends no notification.
+    ~Session();
+
+    bool HasStarted() const { return started; }
+    const SessionOptions& Options() const { return options; }
+    // Lets errors that hold the text pass.
+    void Allow(std::string text) { allowed.push_back(std::move(text)); }
+    // Every line so far.
+    const std::vector<std::string>& LogLines() const { return lines; }
+
+    void RunFrame();
+    void Wait(float seconds);
+    // False when the time ran out first.
+    bool WaitFor(const std::function<bool()>& condition, float seconds);
+    void Until(std::string_view screen);
+    void MoveClock(double seconds) { clockMillis += seconds * 1000; }
+
+    // Gives a control that is still sliding in a moment to arrive. "Row/Buy" is a "Buy" somewhere under a "Row".
+    void Tap(std::string_view control);
+    void Tap(Vec2 at) { Hold(at, 0); }
+    void Hold(Vec2 at, float seconds);
+    void Drag(Vec2 from, Vec2 to);
+    void Hit(engine::Key key);
+    void Type(std::string text);
+
+    void SetPaused(bool paused);
+    void Quit();
+    // Starts the game again on the same data folder; call Quit first unless it is to be a crash.
+    void Restart();
+    void Shot(const std::filesystem::path& file);
+
+private:
+    class LazyWindow;
+
+    void StartEngine();
+    void StartGame();
+    void SendPointer(engine::InputEvent::Kind kind, Vec2 at);
+    void CheckLog();
+
+    SessionOptions options;
+    double clockMillis, pausedAtMillis = 0;
+    float missedSeconds = 0;
+    bool started = false;
+    std::vector<std::string> allowed, errors, lines;
+    engine::Log::Sink outerSink;
+    std::unique_ptr<LazyWindow> window;
+    std::optional<engine::Engine> running;
+};
+
+}  // namespace playtest
