@@ -67,7 +67,10 @@ void ReadPlacement(TemplateNode& node, const Element& object) {
         });
     }
     if (!margin) return;
-    if (object.Get("anchor").empty()) node.anchors = ParseAnchors("fill");
+    if (object.Get("anchor").empty()) {
+        node.anchors = ParseAnchors("fill");
+        node.sizeDelta = {};  // The size of a template that it uses must not be added to the parent's.
+    }
     node.sizeDelta -= margin->Total();
     node.position += Vec2(margin->left, margin->bottom) - margin->Total() * node.pivot;
 }
