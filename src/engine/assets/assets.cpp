@@ -1,5 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <set>
+#include <tuple>
+
 #include "engine/assets/template.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/log.h"
@@ -87,17 +90,28 @@ const std::filesystem::path& Assets::Folder() {
 }
 
 void Assets::Mount(StringMap<std::string> files) {
-    // Whatever can fail comes first.
-    StringMap<Sprite> sprites;
-    if (const auto index = files.find(SpriteIndex); index != files.end()) sprites = ParseSpriteIndex(index->second);
-    for (const auto& [file, content] : files) {
-        if (const auto path = TemplatePathOf(file)) TemplateLibrary().AddFile(*path, content);
-    }
-
-    for (const auto& [name, sprite] : sprites) PerRun<Sprites>().byName[name] = sprite;
-    for (auto& [file, content] : files) {
-        if (const auto path = TemplatePathOf(file)) AddTemplates(*path, content);
-        PerRun<MountedFiles>()[file] = std::move(content);
+    auto& sprites = PerRun<Sprites>().byName;
+    auto& mounted = PerRun<MountedFiles>();
+    auto& templates = PerRun<Templates>();
+    // A template can only be checked with the pictures and sounds that came with it in place.
+    auto before = std::tuple(sprites, mounted, templates.library, templates.compiled);
+    try {
+        std::set<std::string> added;
+        for (auto& [file, content] : files) {
+            if (file == SpriteIndex) {
+                for (const auto& [name, sprite] : ParseSpriteIndex(content)) sprites[name] = sprite;
+            } else if (const auto path = TemplatePathOf(file)) {
+                for (std::string& name : templates.library.AddFile(*path, content)) added.insert(std::move(name));
+                templates.compiled.clear();
+            }
+            mounted[file] = std::move(content);
+        }
+        for (const std::string& path : TemplatePaths()) {
+            if (added.contains(path)) FindTemplate(path);
+        }
+    } catch (const ContentError&) {
+        std::tie(sprites, mounted, templates.library, templates.compiled) = std::move(before);
+        throw;
     }
 }
 

@@ -1,0 +1,101 @@
+#include "framework/resources/resources.h"
+
+#include <httplib.h>
+
+#include "engine/storage/files.h"
+#include "framework/framework_types.h"
+#include "framework/json/json.h"
+#include "support/engine_fixture.h"
+#include "support/temporary_folder.h"
+
+namespace framework {
+namespace {
+
+class ResourcesTest : public support::EngineFixture {
+protected:
+    ResourcesTest() {
+        running.emplace(EngineSetup{.dataFolder = folder.Path()});
+        RegisterFrameworkTypes();
+    }
+    ~ResourcesTest() override { running.reset(); }
+
+    static std::string BundleOf(std::string_view asset, std::string_view file, const std::string& content) {
+        const JObject contents{{"Assets", JArray{asset}}, {"Files", JObject{{file, std::ssize(content)}}}};
+        return contents.ToString() + "\n" + content;
+    }
+    void Download(std::string_view name, std::string_view bytes) {
+        ASSERT_TRUE(WriteFile(folder.Path() / "Update" / name, bytes));
+        ResManager::Ins().ReadDownloadDir();
+    }
+
+    support::TemporaryFolder folder;
+};
+
+TEST_F(ResourcesTest, ADownloadStandsInForTheBuiltInResource) {
+    Download("UI_!_AlphaBg", BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", R"(<Object name="Patched"/>)"));
+    Download("UI_!_CommonTip", BundleOf("Other", "resources/Other.txt", "x"));
+    EXPECT_EQ(UResources::Load<Template>("UI/AlphaBg")->Instantiate()->Name(), "Patched");
+    EXPECT_EQ(UResources::Load<Template>("UI/CommonTip"), nullptr);
+
+    bool calledAtOnce = false;
+    UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template*) { calledAtOnce = true; });
+    EXPECT_TRUE(calledAtOnce);
+}
+
+TEST_F(ResourcesTest, ABrokenDownloadGivesWayToTheBuiltInResource) {
+    const Template* builtIn = UResources::Load<Template>("UI/AlphaBg");
+    const auto bundle = [](const char* xml) { return BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", xml); };
+    const std::string whole = bundle("<Object/>");
+    for (const std::string& bytes : {std::string("garbage\n"), whole.substr(0, whole.size() - 1), bundle("<Object"),
+                                     bundle("<Object><NoSuchComponent/></Object>")}) {
+        Download("UI_!_AlphaBg", bytes);
+        const Template* loaded = nullptr;
+        UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template* found) { loaded = found; });
+        RunFrames(2);
+        EXPECT_EQ(loaded, builtIn) << bytes;
+        ExpectError("UI_!_AlphaBg is broken");
+    }
+}
+
+TEST_F(ResourcesTest, EveryLivingWaiterIsAnsweredInOrder) {
+    std::string calls;
+    const auto wait = [&](Owner owner, std::string word) {
+        UResources::LoadAsync<Sprite>("Common/Cloth", owner, [&, word](const Sprite& sprite) {
+            calls += sprite ? word : "?";
+            if (word == "a") throw std::runtime_error("failing waiter");
+        });
+    };
+    Object* gone = Object::Create("Gone");
+    wait(Unowned(), "a");
+    wait(gone, "b");
+    wait(Unowned(), "c");
+    gone->DestroyNow();
+    EXPECT_EQ(calls, "");
+    RunFrames(2);
+    EXPECT_EQ(calls, "ac");
+    ExpectError("failing waiter");
+}
+
+TEST_F(ResourcesTest, TheCacheAnswersForAnAddressOnceItIsSaved) {
+    httplib::Server server;
+    server.Get("/ad", [](const auto&, auto& response) { response.set_content("picture", "text/plain"); });
+    const std::string url = fmt::format("http://127.0.0.1:{}/ad", server.bind_to_any_port("127.0.0.1"));
+    std::thread listener([&] { server.listen_after_bind(); });
+    const std::string dir = folder.Path() / "ads/";
+    const Fetch fetched = UResources::LoadAsset(dir, url);
+    server.stop();
+    listener.join();
+
+    EXPECT_TRUE(UResources::SaveAsset(dir, url, fetched));
+    EXPECT_TRUE(UResources::SaveAsset(dir, url, {.bytes = "newer"}));
+    EXPECT_EQ(UResources::LoadAsset(dir, url).bytes, "picture");
+    EXPECT_TRUE(UResources::RemoveAsset(dir, url));
+    EXPECT_FALSE(UResources::LoadAsset(dir, url).Succeeded());
+}
+
+TEST(UrlCache, FileNamesComeFromAWrappingHashOfUtf16Units) {
+    EXPECT_EQ(UResources::CacheFile("ads/", "http://example.test/猫.png"), "ads/468655017");
+}
+
+}  // namespace
+}  // namespace framework
