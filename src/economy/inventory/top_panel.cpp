@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
+#include "match3/dialogs/move_point_tip.h"
 
 namespace economy {
 
@@ -30,7 +31,11 @@ void TopPanel::OnAddDiamondClick() {}
 
 void TopPanel::OnAddCoinClick() {}
 
-void TopPanel::OnAddStarClick() {}
+void TopPanel::OnAddStarClick() {
+    if (match3::MovePointTip::Ins()) return;
+    CloseOwnGroup();
+    match3::MovePointTip::Show();
+}
 
 void TopPanel::OnAddStrengthClick() {
     if (StrengthTip::Ins()) return;

@@ -4,6 +4,7 @@
 #include "economy/inventory/common_service.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
+#include "match3/dialogs/move_point_tip.h"
 
 namespace economy {
 
@@ -29,6 +30,8 @@ void ItemAmount::OnChange() {
     amountText->SetText(std::to_string(Services::Common->GetItemAmount(itemType)));
 }
 
-void ItemAmount::OnAddClick() {}
+void ItemAmount::OnAddClick() {
+    if (itemType == ItemType::MovePoint) match3::MovePointTip::Show();
+}
 
 }  // namespace economy

@@ -108,5 +108,11 @@ TEST_F(Templates, AMissingPictureIsOneErrorAndDrawsNothing) {
     ExpectError("There is no picture \"No/Such\"");
 }
 
+TEST_F(Templates, AMarginReplacesTheSizeOfTheTemplateInUse) {
+    Assets::AddTemplates("Sized", R"(<Object size="400 80"/>)");
+    const Object* button = Make(R"(<Object size="200 100"><Object name="Label" use="Sized" margin="30 10"/></Object>)");
+    EXPECT_EQ(button->Find("Label")->Size(), Vec2(140, 80));
+}
+
 }  // namespace
 }  // namespace engine
