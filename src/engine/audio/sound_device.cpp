@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/muted_terminal.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,16 @@ SDL_RWops* Reader(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// What went wrong, if anything did.
+std::optional<std::string> OpenOutput() {
+    const MutedTerminal muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) == 0) return std::nullopt;
+    const std::string problem = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return problem;
+}
+
 void WarnUnplayable(const AudioClip& clip) {
     Log::Warning("The sound {} cannot be played: {}", clip.Path(), Mix_GetError());
 }
@@ -27,10 +38,8 @@ void WarnUnplayable(const AudioClip& clip) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) != 0) {
-        Log::Warning("No sound device could be opened, so the game will be silent ({})", SDL_GetError());
-        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const std::optional<std::string> problem = OpenOutput()) {
+        Log::Warning("No sound device could be opened, so the game will be silent ({})", *problem);
         return nullptr;
     }
     Mix_AllocateChannels(StreamChannel);

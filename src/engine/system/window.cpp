@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/muted_terminal.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -39,6 +40,7 @@ Window::Video::Video(Kind kind) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const MutedTerminal muted;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // With no display server SDL quietly falls back on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
