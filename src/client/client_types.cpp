@@ -1,9 +1,29 @@
 #include "client/client_types.h"
 
+#include "client/dialogs/cd_key_dialog.h"
+#include "client/dialogs/evaluation_dialog.h"
+#include "client/dialogs/exit_game_dialog.h"
+#include "client/dialogs/lang_dialog.h"
+#include "client/dialogs/loading_dialog.h"
+#include "client/dialogs/net_control_btn.h"
+#include "client/dialogs/setting_dialog.h"
+#include "client/dialogs/sns_button.h"
 #include "engine/assets/type.h"
 
 namespace client {
 
-void RegisterTypes() {}
+using engine::Types;
+
+void RegisterTypes() {
+    Types::Register<SettingDialog>("SettingDialog");
+    Types::Register<LangDialog>("LangDialog");
+    Types::Register<LangItem>("LangItem");
+    Types::Register<CDKeyDialog>("CDKeyDialog");
+    Types::Register<EvaluationDialog>("EvaluationDialog");
+    Types::Register<ExitGameDialog>("ExitGameDialog");
+    Types::Register<LoadingDialog>("LoadingDialog");
+    Types::Register<NetControlBtn>("NetControlBtn");
+    Types::Register<SNSButton>("SNSButton");
+}
 
 }  // namespace client
