@@ -1,9 +1,14 @@
 #include "app/player_services.h"
 
+#include "activities/tasks/task_service.h"
+#include "activities/today/today_service.h"
 #include "client/ads/ad_service.h"
 #include "client/core/services.h"
 #include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
+#include "economy/mall/mall_service.h"
+#include "economy/pass/passport_service.h"
+#include "economy/pot/saving_pot_service.h"
 
 namespace app {
 
@@ -12,13 +17,13 @@ using client::Services;
 void AddPlayerServices() {
     Services::AddService(Services::Ad);
 
-    // Services::AddService(Services::Mall);
+    Services::AddService(Services::Mall);
 
-    // Services::AddService(Services::Today);
+    Services::AddService(Services::Today);
 
     // Services::AddService(Services::OnlineBox);
 
-    // Services::AddService(Services::SavingPot);
+    Services::AddService(Services::SavingPot);
 
     // Services::AddService(Services::Sign);
 
@@ -36,9 +41,9 @@ void AddPlayerServices() {
 
     // Services::AddService(Services::Friend);
 
-    // Services::AddService(Services::Passport);
+    Services::AddService(Services::Passport);
 
-    // Services::AddService(Services::Task);
+    Services::AddService(Services::Task);
 
     // Services::AddService(Services::Achievement);
 

@@ -2,14 +2,27 @@
 
 #include "client/core/client.h"
 #include "client/native/native_module.h"
+#include "client/platform/tavi_game_center.h"
 
 namespace client {
 
 using namespace framework;
 
 void AnalytcsModule::Init(engine::Action done) {
-    Client::Ins->Native->RequestTracking(nullptr);
+    NativeModule& native = *Client::Ins->Native;
+    const ClientConfig& config = Client::Ins->Config;
+    native.RequestTracking(nullptr);
+    TaviGameCenter::Init({.AppID = config.TaviGameAppID,
+                          .UDID = native.GetDeviceID(),
+                          .PkgType = native.GetPkgType(),
+                          .PkgVersion = fmt::format("{}.{}", config.VersionCode, -1),
+                          .DeviceInfo = native.GetDeviceInfo()});
+    SetAccount(native.GetDeviceID(), "none");
     done();
+}
+
+void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) {
+    TaviGameCenter::SetAccount(id, name);
 }
 
 void AnalytcsModule::Event(std::string_view id, const JObject& parameters) {

@@ -10,6 +10,7 @@ class AnalytcsModule : public BaseModule {
 public:
     void Init(engine::Action done) override;
 
+    void SetAccount(const std::string& id, const std::string& name);
     // Texts and numbers are sent as they are, and any other value as its text.
     void Event(std::string_view id, const framework::JObject& parameters);
 };

@@ -5,6 +5,7 @@
 #include "client/core/async_ext.h"
 #include "client/events/event_module.h"
 #include "client/native/native_module.h"
+#include "client/platform/iap_module.h"
 #include "engine/scene/scene.h"
 
 namespace client {
@@ -35,6 +36,7 @@ void Client::AddModules() {
     AddModule(Event);
     AddModule(Ads);
     AddModule(Analytcs);
+    AddModule(IAP);
 }
 
 void Client::Init(Action completion) {

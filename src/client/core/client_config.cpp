@@ -1,5 +1,6 @@
 #include "client/core/client_config.h"
 
+#include "client/platform/tavi_game_center.h"
 #include "engine/storage/cipher.h"
 #include "framework/resources/resources.h"
 #include "framework/storage/cipher_util.h"
@@ -59,6 +60,7 @@ void ClientConfig::Set(const JObject& data) {
     ShowFPS = data["ShowFPS"].OptBool();
     TaviGameAppID = data["TaviGameAppID"].OptString();
     SupportIAP = data["SupportIAP"].OptBool();
+    TaviGameCenter::OnConfigInited().Add(this, [this](const JObject& config) { UpdateServerConfig(config); });
 }
 
 JObject ClientConfig::ToJson() const {
@@ -87,6 +89,8 @@ void ClientConfig::Update() {
     ClientConfig& config = *this;
     for (const auto& [key, flag] : LayeredFlags) config.*flag = config[key].OptBool(config.*flag);
     for (const auto& [key, text] : LayeredTexts) config.*text = config[key].OptString(config.*text);
+    CheckUpdateURL = TaviGameCenter::CheckUpdateURL();
+    FeedbackURL = TaviGameCenter::FeedBackURL();
     AdHideTime = config["AdHideTime"].GetArray();
 }
 

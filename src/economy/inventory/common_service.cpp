@@ -1,7 +1,9 @@
 #include "economy/inventory/common_service.h"
 
+#include "activities/today/today_service.h"
 #include "client/core/defines.h"
 #include "client/core/services.h"
+#include "economy/mall/mall_service.h"
 #include "framework/common/time_util.h"
 #include "framework/common/timer.h"
 #include "framework/common/utils.h"
@@ -14,6 +16,9 @@ using client::Defines;
 using client::Services;
 
 namespace {
+
+// Winning it starts the last of the timed offers.
+constexpr int FindDreamLevel = 12;
 
 template <class Row>
 std::vector<Row> ReadRows(std::string_view table) {
@@ -130,6 +135,10 @@ void CommonService::SetLevel(int level) {
         return;
     }
     Level = level + 1;
+    if (level != FindDreamLevel) return;
+    Services::Today->todayGift.push_back(MallGiftType::FindDream);
+    Services::Mall->SetStartFindDreamGiftTime();
+    MallService::OnSpawnMainBoardGift.Trigger(MallGiftType::FindDream);
 }
 
 const HardLevel* CommonService::GetHardLevel(int level) const {

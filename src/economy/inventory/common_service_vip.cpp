@@ -1,9 +1,13 @@
+#include "activities/today/today_service.h"
 #include "client/ads/ad_service.h"
 #include "client/core/services.h"
 #include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
+#include "economy/mall/mall_service.h"
 #include "economy/rewards/get_item_dialog.h"
 #include "framework/common/time_util.h"
+#include "framework/text/localized_util.h"
+#include "framework/ui/dialogs/common_tip.h"
 
 namespace economy {
 
@@ -36,7 +40,7 @@ void CommonService::DisableVip() {
 }
 
 std::optional<std::int64_t> CommonService::VIP_ONE_MONTH() const {
-    return std::nullopt;
+    return Services::Mall->GetVipDurationTime();
 }
 
 std::int64_t CommonService::GetVipRemainingTime() const {
@@ -48,10 +52,18 @@ std::int64_t CommonService::GetVipRemainingTime() const {
 void CommonService::CheckVipExpiry() {
     if (!IsVip || GetVipRemainingTime() >= 0) return;
     DisableVip();
+    MallService::OnUseDiamondRemoveAds.Trigger();
 }
 
 void CommonService::GetVipEveryDayReward() {
-    GetItemDialog::Show({Item(ItemType::Diamond, DailyDiamonds)});
+    if (Services::Today->IsReceiveTodayVipReward) {
+        return CommonTip::Show(LocalizedUtil::T("UI_HARDLEVEL_GETVIPEVERYDAYREWARD"));
+    }
+    const Item bonus = Services::Today->RandomReward();
+    GetItemDialog::Show({Item(ItemType::Diamond, DailyDiamonds), bonus});
+    // The pop-up only adds to a count, and nothing spends a count of energy.
+    if (bonus.Type == ItemType::Energy) Services::Strength->RecoverStrength(bonus.Amount);
+    Services::Today->EnableVipReward();
 }
 
 }  // namespace economy

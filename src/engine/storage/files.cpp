@@ -23,6 +23,20 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+bool Replace(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms permissions, bool sync) {
+    std::error_code ignored;  // A folder that cannot be made shows up as a failure to open.
+    std::filesystem::create_directories(path.parent_path(), ignored);
+
+    const std::string temporary = path.string() + ".tmp";
+    const int descriptor =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(permissions));
+    if (descriptor < 0) return false;
+    const bool written = WriteAll(descriptor, bytes) && (!sync || fdatasync(descriptor) == 0);
+    if (close(descriptor) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -35,17 +49,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms permissions) {
-    std::error_code ignored;  // A folder that cannot be made shows up as a failure to open.
-    std::filesystem::create_directories(path.parent_path(), ignored);
+    return Replace(path, bytes, permissions, true);
+}
 
-    const std::string temporary = path.string() + ".tmp";
-    const int descriptor =
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(permissions));
-    if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+bool WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes) {
+    return Replace(path, bytes, std::filesystem::perms{0600}, false);
 }
 
 FileLock::FileLock(const std::filesystem::path& path)

@@ -16,6 +16,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
                              std::filesystem::perms permissions = std::filesystem::perms{0600});
 
+// The same without waiting for the disk, for a file that a power cut may be allowed to damage.
+[[nodiscard]] bool WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes);
+
 // Keeps other processes from taking the same lock until it is destroyed or its process ends.
 class FileLock {
 public:

@@ -1,0 +1,124 @@
+#include "client/platform/iap_module.h"
+
+#include "client/core/client.h"
+#include "client/core/defines.h"
+#include "client/core/services.h"
+#include "client/native/native_module.h"
+#include "client/platform/paid_goods.h"
+#include "economy/energy/strength_service.h"
+#include "economy/inventory/common_service.h"
+#include "economy/pass/passport_service.h"
+#include "framework/common/time_util.h"
+#include "framework/resources/resources.h"
+#include "framework/text/localized_util.h"
+#include "framework/ui/dialogs/common_tip.h"
+
+namespace client {
+
+using namespace framework;
+using economy::Item;
+
+namespace {
+
+IAPItemType TypeOfEntry(const JToken& entry) {
+    return entry[0].AsEnum<IAPItemType>();
+}
+
+}  // namespace
+
+void IAPModule::Init(Action done) {
+    NativeModule& native = *Client::Ins->Native;
+    native.RegisterEvent(Defines::IAPUpdateEvent, this, OnPriceUpdate);
+    native.RegisterEvent(Defines::IAPResultEvent, this, [this](const NativeReply&) { FetchResults(); });
+    done();
+}
+
+void IAPModule::Ready() {
+    FetchResults();
+    UpdateProducts([this] { ReportStoreIds(); });
+}
+
+void IAPModule::UpdateProducts(Action completion) {
+    const auto rebuild = [this, completion = std::move(completion)](const std::vector<TaviGamePayOrder>& orders) {
+        Products.clear();
+        for (const TaviGamePayOrder& order : orders) Products[order.ID] = std::make_shared<IAPProduct>(order);
+        completion();
+    };
+    TaviGamePayOrder::GetOrderList(Bind(this, rebuild), UResources::Load<std::string>("OfflineIAP").value_or(""));
+}
+
+ProductList IAPModule::GetProductList() const {
+    ProductList list;
+    for (const auto& [id, product] : Products) list.push_back(product);
+    std::ranges::stable_sort(list, {}, &IAPProduct::OrderIndex);
+    return list;
+}
+
+void IAPModule::ReportStoreIds() const {
+    JObject types;
+    for (const auto& [id, product] : Products) types.Set(product->StoreID, product->Type);
+    Client::Ins->Native->UpdatePrice(types);
+}
+
+void IAPModule::OnPriceUpdate(const NativeReply& prices) {
+    if (!prices) return;
+    ClientConfig& config = Client::Ins->Config;
+    config.UpdateNativeConfig(JObject{{"IAPPrice", config["IAPPrice"].OptObject().Copy().Merge(*prices)}});
+}
+
+bool IAPModule::IsSpecial(const JToken& entry) {
+    using enum IAPItemType;
+    const IAPItemType type = TypeOfEntry(entry);
+    return type == FreeStrengthOneHour || type == Vip || type == Passport;
+}
+
+std::vector<Item> IAPModule::ItemsOf(const JArray& goods) {
+    std::vector<Item> items;
+    for (const JToken& entry : goods) {
+        if (const Item item(entry[0].AsInt(), entry[1].AsInt()); IsItemKind(item.Type)) items.push_back(item);
+    }
+    return items;
+}
+
+void IAPModule::UpdateResults(const JArray& results) {
+    for (const JToken& entry : results) {
+        const IAPItemType type = TypeOfEntry(entry);
+        if (type == IAPItemType::FreeStrengthOneHour) {
+            Services::Strength->AddFreeTime(Truncate(entry[1].AsFloat() * TimeUtil::OneH));
+        } else if (type == IAPItemType::Vip) {
+            Services::Common->EnableVip();
+        } else if (type == IAPItemType::Passport) {
+            Services::Passport->PassportVIP = 1;
+        }
+    }
+}
+
+void IAPModule::EndPurchase() {
+    --runningPurchases;
+    DeliverPaidGoods();
+    if (std::exchange(resultsWaiting, false)) FetchResults();
+}
+
+void IAPModule::FetchResults() {
+    if (runningPurchases > 0) {
+        resultsWaiting = true;
+        return;
+    }
+    QueryResults([self = Ref(this)](const GoodsReply& goods) {
+        if (goods) PaidGoods::Add(*goods);
+        if (self) self->DeliverPaidGoods();
+    });
+}
+
+void IAPModule::DeliverPaidGoods() const {
+    if (runningPurchases > 0 || !Services::IsLoaded()) return;
+    const JArray goods = PaidGoods::TakeAll();
+    if (goods.Count() == 0) return;
+
+    UpdateResults(goods);
+    for (const Item& item : ItemsOf(goods)) item.GetThis();
+    if (std::ranges::count(goods, IAPItemType::Saving, TypeOfEntry) > 0) Services::Common->UnLockSavingPig();
+    CommonTip::Show(LocalizedUtil::T("IAP_LATE_DELIVERY"));
+}
+
+}  // namespace client
