@@ -14,4 +14,12 @@ UIGroup MainBoard::Group() {
     return Ins() ? Ins()->OwnGroup() : UIGroup();
 }
 
+void MainBoard::OnUIResume(bool) {}
+void MainBoard::ShowOrHideUI(bool, float) {}
+void MainBoard::AutoLevelClick() {}
+void MainBoard::SetLevelText() {}
+void MainBoard::SetEvaluationBtn() {}
+void MainBoard::SetActivityBtn() {}
+void MainBoard::ChangeActivityRedPoint() {}
+
 }  // namespace story

@@ -1,0 +1,101 @@
+#include "story/guide/guides.h"
+
+#include "client/core/services.h"
+#include "economy/inventory/common_service.h"
+#include "framework/ui/stack/ui_mod.h"
+#include "story/plot/plot_runner.h"
+
+namespace story {
+
+using namespace framework;
+using client::Services;
+
+Guides& Guides::Ins() {
+    return *ModPlot::Ins()->GetObject()->GetOrAdd<Guides>();
+}
+
+void Guides::StartGuide(GuideType type, Action afterGuide) {
+    Ins().Begin(type, 1, std::move(afterGuide));
+}
+
+void Guides::CatTrain(int step) {
+    Ins().Begin(GuideType::CatTrain, step, [] { Services::Common->CatTrain = true; });
+}
+
+void Guides::CatCard(int step) {
+    Ins().Begin(GuideType::CatCard, step, [] {});
+}
+
+void Guides::TaskGuide(int step) {
+    Ins().Begin(GuideType::TaskGuide, step, [] {});
+}
+
+void Guides::RoomGuide(int step) {
+    Ins().Begin(GuideType::RoomGuide, step, [] {});
+}
+
+bool Guides::CheckGuide(GuideType type, int step, float wait) {
+    if (!InGuide(type, step)) return false;
+    Ins().Display(wait);
+    return true;
+}
+
+bool Guides::HideGuide(GuideType type, int step) {
+    if (!InGuide(type, step)) return false;
+    Guides& guides = Ins();
+    guides.CloseDisplay();
+    if (step < GuideStepCount.at(static_cast<size_t>(type))) {
+        ++guides.guideStep;
+        return true;
+    }
+    guides.guideType = GuideType::None;
+    // The follow-up may start the next guide, which brings its own.
+    if (const Action after = std::exchange(guides.afterGuide, {})) after();
+    Services::RequestSave();
+    return true;
+}
+
+bool Guides::InGuide(GuideType type, int step) {
+    return InAnyGuide() && Ins().guideType == type && Ins().guideStep == step;
+}
+
+bool Guides::InAnyGuide() {
+    return ModPlot::Ins() && Ins().guideType != GuideType::None;
+}
+
+void Guides::StarGuide(float wait) {
+    if (InAnyGuide()) Ins().Display(wait);
+}
+
+std::string Guides::StepTemplate(GuideType type, int step) {
+    return fmt::format("Plot/Guide/{}_{}", EnumNames(type).at(static_cast<size_t>(type)).name, step);
+}
+
+void Guides::Begin(GuideType type, int step, Action after) {
+    guideType = type;
+    guideStep = step;
+    afterGuide = std::move(after);
+    Display(0);
+}
+
+void Guides::Display(float wait) {
+    CloseDisplay();
+    display = Start(DoStartGuide(wait));
+}
+
+void Guides::CloseDisplay() {
+    display.Stop();
+    blocker.BackThis();
+    overlay.BackThis();
+}
+
+Routine Guides::DoStartGuide(float wait) {
+    if (wait > 0) {
+        blocker = PlotRunner::ShowBlock();
+        co_await RealSeconds(wait);
+        blocker.BackThis();
+    }
+    overlay = ModPlot::Ins()->Overlay({StepTemplate(guideType, guideStep)});
+}
+
+}  // namespace story
