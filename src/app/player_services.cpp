@@ -9,6 +9,8 @@
 #include "economy/mall/mall_service.h"
 #include "economy/pass/passport_service.h"
 #include "economy/pot/saving_pot_service.h"
+#include "home/cats/cat_service.h"
+#include "home/houses/house_service.h"
 
 namespace app {
 
@@ -33,9 +35,9 @@ void AddPlayerServices() {
 
     // Services::AddService(Services::Mail);
 
-    // Services::AddService(Services::House);
+    Services::AddService(Services::House);
 
-    // Services::AddService(Services::Cat);
+    Services::AddService(Services::Cat);
 
     // Services::AddService(Services::LuckyDraw);
 

@@ -5,6 +5,7 @@
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "economy/inventory/misc_config.h"
+#include "engine/assets/template.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/engine.h"
 #include "framework/common/hooks.h"
@@ -12,6 +13,7 @@
 #include "framework/text/localization.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_dialog.h"
+#include "home/room/room_manager.h"
 #include "story/home_screen/main_board.h"
 
 namespace app {
@@ -54,6 +56,9 @@ void StartUp::OnStart() {
 void StartUp::ConnectFramework() {
     Hooks& hooks = Hooks::Get();
     hooks.showBanner = [] { Client::Ins->Ads->ShowBanner(); };
+    hooks.playHomeMusic = [] {
+        if (home::RoomManager::Ins()) home::RoomManager::Ins()->PlayMusic();
+    };
     hooks.configFlag = [](const std::string& key) { return Client::Ins->Config[key].OptBool(); };
     Client::Ins->Config.OnChange.Add(this, [] { Hooks::Get().configChanged(); });
 }
@@ -64,6 +69,7 @@ void StartUp::OnClientReady() {
         return;
     }
     story::MainBoard::Show();
+    Instantiate("Home/Scene");
     isReady = true;
     TellStorageProblem();
 }

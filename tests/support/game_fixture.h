@@ -75,7 +75,8 @@ protected:
 
 private:
     void ReachHome() {
-        Until("UI/MainBoard");
+        Until("UI/LoadingDialog");
+        ASSERT_TRUE(session.WaitFor([] { return !IsOpen("UI/LoadingDialog"); }, 60));
         Frames(2);
     }
 };

@@ -28,7 +28,6 @@ public:
 
 private:
     void OnCreate() override;
-    void Collect(Search search);
 
     std::vector<Ref<SpriteRenderer>> sprites;
     Ref<Rig> rig;

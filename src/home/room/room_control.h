@@ -27,7 +27,7 @@ public:
     CatAction* ACat() const;
     void LoadCat(CatInfo& cat, bool async);
     void AddCatShit(const ShitInfo& heap);
-    void AddFreeDecorate(FreeDecorate& decorate, bool setOrder, bool async);
+    void AddFreeDecorate(FreeDecorate& decorate, bool async);
     void RemoveFreeDecorate(int id);
     // Null when there is none.
     FreeDecorateControl* RandomFreeDecorate() const;

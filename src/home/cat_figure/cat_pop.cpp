@@ -1,0 +1,71 @@
+#include "home/cat_figure/cat_pop.h"
+
+#include "economy/inventory/common_service.h"
+#include "economy/inventory/misc_config.h"
+#include "engine/assets/type.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/common/utils.h"
+#include "framework/resources/atlas.h"
+#include "framework/text/localized_util.h"
+#include "framework/ui/dialogs/common_tip.h"
+#include "home/care/train_board.h"
+
+namespace home {
+namespace {
+
+constexpr float LifeSeconds = 5;
+
+}  // namespace
+
+void CatPop::Describe(Type<CatPop>& type) {
+    type.Field("bg", &CatPop::bg);
+    type.Field("icon", &CatPop::icon);
+    type.Handler("OnClick", &CatPop::OnClick);
+}
+
+void CatPop::SetCat(CatInfo& ofCat, bool autoDestroy, int order, CatPopType ofType) {
+    cat = &ofCat;
+    popType = ofType;
+    GetObject()->Get<Canvas>()->order = order;
+    tween::Scale(bg, 0, 0.5f).From().SetEase(Ease::OutCirc);
+    Refresh();
+    if (autoDestroy) GetObject()->Destroy(LifeSeconds);
+}
+
+void CatPop::Refresh() {
+    if (popType == CatPopType::Need) {
+        icon->sprite = Atlas("CatState").GetSprite(fmt::format("i_cat_state_{}", static_cast<int>(cat->BadState())));
+    } else {
+        icon->sprite = Atlas("CatPop/Pop").GetSprite(popType == CatPopType::Coins ? "i_coin" : "i_letter");
+    }
+}
+
+// A cat that faces left is mirrored, but its bubble must not be.
+void CatPop::OnLateUpdate() {
+    Object* const self = GetObject();
+    SetLocalScaleX(self, std::copysign(self->LocalScale().x, self->Parent()->LocalScale().x));
+}
+
+void CatPop::OnClick() {
+    switch (popType) {
+        case CatPopType::Need: return OpenCare();
+        case CatPopType::Letter: return TakeLetter();
+        case CatPopType::Coins: return TakeCoins();
+    }
+}
+
+void CatPop::OpenCare() {
+    if (Services::Common->Level < economy::MiscConfig::Unlock_TrainCat) {
+        return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK"));
+    }
+    TrainBoard::Show(*cat);
+    GetObject()->Destroy();
+}
+
+void CatPop::TakeCoins() {}
+
+void CatPop::TakeLetter() {}
+
+}  // namespace home
