@@ -16,6 +16,7 @@
 #include "home/care/train_item.h"
 #include "home/cat_figure/simple_cat_action.h"
 #include "home/cats/cat_service.h"
+#include "story/guide/guides.h"
 
 namespace home {
 namespace {
@@ -66,6 +67,7 @@ void TrainBoard::OnUIShowArgs(CatInfo* firstCat) {
     SetCat(*firstCat);
     SlideIn();
     Services::Ad->ShowBanner();
+    if (!Services::Common->CatTrain) story::Guides::CatTrain(2);
 }
 
 void TrainBoard::OnUIClose() {

@@ -1,12 +1,19 @@
 #include "home/care/train_item.h"
 
+#include "activities/tasks/task_service.h"
 #include "economy/inventory/common_service.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "framework/common/utils.h"
 #include "home/care/train_board.h"
+#include "match3/dialogs/buy_prop_dialog.h"
+#include "story/guide/guides.h"
 
 namespace home {
+
+using story::Guides;
+using story::GuideType;
+
 namespace {
 
 // The care items are numbered in the order of the needs that they meet.
@@ -15,9 +22,11 @@ constexpr int CareItemOffset = 200;
 }  // namespace
 
 void TrainItem::OnAddClick() {
-    if (Services::Common->GetItemAmount(itemType) <= 0) return;
+    if (Services::Common->GetItemAmount(itemType) <= 0) return match3::BuyPropDialog::ShowByTrain(itemType);
     TrainBoard::Ins()->OnPropClick(itemType);
+    Services::Task->AddProgress(activities::TaskType::FeedCat);
     Services::Common->ChangeItemAmount(itemType, -1);
+    if (Guides::HideGuide(GuideType::CatTrain, 4)) Guides::CheckGuide(GuideType::CatTrain, 5, 1);
 }
 
 void TrainItemPop::Describe(Type<TrainItemPop>& type) {

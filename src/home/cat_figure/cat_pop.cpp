@@ -11,8 +11,13 @@
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "home/care/train_board.h"
+#include "story/guide/guides.h"
 
 namespace home {
+
+using story::Guides;
+using story::GuideType;
+
 namespace {
 
 constexpr float LifeSeconds = 5;
@@ -60,6 +65,7 @@ void CatPop::OpenCare() {
     if (Services::Common->Level < economy::MiscConfig::Unlock_TrainCat) {
         return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK"));
     }
+    Guides::HideGuide(GuideType::CatTrain, 1);
     TrainBoard::Show(*cat);
     GetObject()->Destroy();
 }

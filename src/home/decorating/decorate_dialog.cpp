@@ -7,8 +7,13 @@
 #include "framework/ui/widgets/simple_scroller.h"
 #include "home/houses/house_service.h"
 #include "home/progress/room_progress.h"
+#include "story/guide/guides.h"
 
 namespace home {
+
+using story::Guides;
+using story::GuideType;
+
 namespace {
 
 constexpr float SelectedTabScale = 1.2f;
@@ -50,6 +55,8 @@ void DecorateDialog::Show(BaseDecorate* selectDecorate) {
 }
 
 void DecorateDialog::OnUIShowArgs(BaseDecorate* selectDecorate) {
+    if (Guides::CheckGuide(GuideType::ObtainToy, 2)) selectDecorate = &Services::House->FreeToy();
+    if (Guides::CheckGuide(GuideType::ObtainSoft, 2)) selectDecorate = &Services::House->FreeSoft(false);
     room = &Services::House->CurrentRoom();
     SetUpTabs();
     progress->SetPlotProgress(*room);

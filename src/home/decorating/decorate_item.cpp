@@ -4,8 +4,13 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "home/decorating/decorate_dialog.h"
+#include "story/guide/guides.h"
 
 namespace home {
+
+using story::Guides;
+using story::GuideType;
+
 namespace {
 
 // A purchase may end after the dialog has closed.
@@ -55,6 +60,11 @@ void DecorateItem::OnBuyClick() {
 void DecorateItem::OnUseClick() {
     info->UseDecorate();
     RefreshDialog();
+    for (const GuideType lesson : {GuideType::ObtainToy, GuideType::ObtainSoft}) {
+        if (!Guides::HideGuide(lesson, 2)) continue;
+        DecorateDialog::Ins()->CloseOwnGroup();
+        Guides::CheckGuide(lesson, 3);
+    }
 }
 
 void DecorateItem::OnClearClick() {

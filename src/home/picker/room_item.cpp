@@ -12,8 +12,13 @@
 #include "home/picker/scene_dialog.h"
 #include "home/progress/decorate_reward.h"
 #include "home/room/room_manager.h"
+#include "story/guide/guides.h"
 
 namespace home {
+
+using story::Guides;
+using story::GuideType;
+
 namespace {
 
 constexpr float OffScreenX = 1000;
@@ -64,11 +69,13 @@ void RoomItem::SlideIn(int index) {
 }
 
 void RoomItem::OnClick() {
+    Guides::HideGuide(GuideType::RoomGuide, 2);
     if (!info->IsUnlock()) return CommonTip::Show(LocalizedUtil::T("UI_ROOMITEM_ONCLICK"));
     if (!info->CompleteReward && info->CheckComplete()) return DecorateReward::Show(*info);
 
     GetObject()->GetInParents<SceneDialog>()->CloseOwnGroup();
     RoomManager::Ins()->ChangeRoom(*info, true);
+    Guides::HideGuide(GuideType::UnlockRoom, 4);
 }
 
 }  // namespace home

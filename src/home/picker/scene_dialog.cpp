@@ -9,8 +9,13 @@
 #include "home/houses/house_service.h"
 #include "home/picker/house_item.h"
 #include "home/picker/room_item.h"
+#include "story/guide/guides.h"
 
 namespace home {
+
+using story::Guides;
+using story::GuideType;
+
 namespace {
 
 // The car stops this far short of a house's middle.
@@ -46,6 +51,12 @@ void SceneDialog::OnUIShow(UIArgs) {
     emptyHouse->SetAsLastSibling();
     car->SetAsLastSibling();
     if (current) OnHouseClick(*current);
+    Guides::CheckGuide(GuideType::UnlockRoom, 2);
+    Guides::CheckGuide(GuideType::RoomGuide, 2);
+}
+
+void SceneDialog::OnUIResume(bool) {
+    if (!Services::House->RoomGuide) Guides::CheckGuide(GuideType::RoomGuide, 3);
 }
 
 void SceneDialog::OnHouseClick(HouseItem& select) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnUIShow(UIArgs args) override;
+    void OnUIResume(bool fromCover) override;
     void OnHouseClick(HouseItem& select);
     void ScrollToHouse(const HouseItem& house);
     void ListRooms(int houseId);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "framework/common/utils.h"
+#include "story/missions/plot_task_dialog.h"
 
 namespace home {
 namespace {
@@ -41,6 +42,8 @@ void DecorateTip::SetDecorate(IDecorateControl& target) {
     tween::Scale(icon, 0, 0.5f).From().SetEase(Ease::OutCirc).SetDelay(1);
 }
 
-void DecorateTip::OnClick() {}
+void DecorateTip::OnClick() {
+    story::PlotTaskDialog::Show();
+}
 
 }  // namespace home

@@ -5,8 +5,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "framework/common/timer.h"
-#include "framework/ui/stack/ui_mod.h"
 #include "home/houses/room_info.h"
+#include "story/plot/plot_runner.h"
 
 namespace home {
 namespace {
@@ -44,7 +44,7 @@ void PoorDecorateControl::Clean(const Action& onDone) {
         return onDone();
     }
 
-    const UIGroup blocker;
+    const UIGroup blocker = story::PlotRunner::ShowBlock();
     std::vector<Object*> parts = self->Children();
     if (parts.empty()) parts.push_back(self);
     float delay = DustSeconds;

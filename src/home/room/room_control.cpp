@@ -13,8 +13,16 @@
 #include "home/room/free_decorate_order.h"
 #include "home/room/poor_decorate_control.h"
 #include "home/room/room_templates.h"
+#include "story/plot/plot_runner.h"
+#include "story/plot/plot_service.h"
 
 namespace home {
+namespace {
+
+// How long new furniture has the screen to itself.
+constexpr float AdmireSeconds = 1;
+
+}  // namespace
 
 void RoomControl::InitRoom(RoomInfo& roomInfo, bool preview, bool async) {
     info = &roomInfo;
@@ -95,9 +103,20 @@ void RoomControl::DecorateRoom(int decorateId, int variant, const Action& onDone
     slot.Unlock(variant, true);
     slot.ChangeUsing(variant, false);
     slot.DecorateControl()->Celebrate();
-    showProgress();
+    story::PlotRunner::ShowBlock(showProgress, AdmireSeconds);
 }
 
-void RoomControl::CheckDecorateTip() {}
+void RoomControl::CheckDecorateTip() {
+    if (!Services::Plot) return;
+    for (const story::PlotStepData* step : Services::Plot->CheckDecorateTip(info->RoomId)) {
+        IDecorateControl* target = nullptr;
+        if (step->Action == story::PlotAction::Decorate) {
+            target = info->GetDecorate(step->ID()).DecorateControl();
+        } else if (const auto poor = poorDecorates.find(step->ID()); poor != poorDecorates.end()) {
+            target = poor->second;
+        }
+        if (target) Instantiate("UI/DecorateTip", GetObject())->Get<DecorateTip>()->SetDecorate(*target);
+    }
+}
 
 }  // namespace home

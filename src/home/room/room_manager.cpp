@@ -7,6 +7,7 @@
 #include "home/houses/house_service.h"
 #include "home/room/press_arrow.h"
 #include "home/room/room_templates.h"
+#include "story/plot/plot_service.h"
 
 namespace home {
 namespace {
@@ -36,7 +37,10 @@ void RoomManager::Describe(Type<RoomManager>& type) {
 void RoomManager::OnStart() {
     moveArea->Init();
     pressArrow->HideArrow();
-    ChangeRoom(Services::House->CurrentRoom(), true, {}, FirstLoadingSeconds);
+    const auto startStory = [] {
+        if (Services::Plot) Services::Plot->CheckPlot();
+    };
+    ChangeRoom(Services::House->CurrentRoom(), true, startStory, FirstLoadingSeconds);
 }
 
 void RoomManager::SpawnRoom(RoomInfo& info, Object* parent, bool preview, bool async, const RoomCallback& call) {
