@@ -1,5 +1,12 @@
 #include "app/player_services.h"
 
+#include "activities/friend/friend_service.h"
+#include "activities/lucky_draw/lucky_draw_service.h"
+#include "activities/mail/mail_service.h"
+#include "activities/online_box/online_box_service.h"
+#include "activities/postcards/achievement_service.h"
+#include "activities/sign_in/activity_service.h"
+#include "activities/sign_in/sign_service.h"
 #include "activities/tasks/task_service.h"
 #include "activities/today/today_service.h"
 #include "client/ads/ad_service.h"
@@ -23,33 +30,33 @@ void AddPlayerServices() {
 
     Services::AddService(Services::Today);
 
-    // Services::AddService(Services::OnlineBox);
+    Services::AddService(Services::OnlineBox);
 
     Services::AddService(Services::SavingPot);
 
-    // Services::AddService(Services::Sign);
+    Services::AddService(Services::Sign);
 
     Services::AddService(Services::Common);
 
     Services::AddService(Services::Strength);
 
-    // Services::AddService(Services::Mail);
+    Services::AddService(Services::Mail);
 
     Services::AddService(Services::House);
 
     Services::AddService(Services::Cat);
 
-    // Services::AddService(Services::LuckyDraw);
+    Services::AddService(Services::LuckyDraw);
 
-    // Services::AddService(Services::Friend);
+    Services::AddService(Services::Friend);
 
     Services::AddService(Services::Passport);
 
     Services::AddService(Services::Task);
 
-    // Services::AddService(Services::Achievement);
+    Services::AddService(Services::Achievement);
 
-    // Services::AddService(Services::Activity);
+    Services::AddService(Services::Activity);
 
     // Services::AddService(Services::Plot);
 }

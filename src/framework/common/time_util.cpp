@@ -27,7 +27,11 @@ std::int64_t TimeUtil::Timestamp() {
 }
 
 std::int64_t TimeUtil::TodayStamp() {
-    const std::int64_t midnight = ToLocal(Timestamp()) / OneDay * OneDay;
+    return DayStamp(Timestamp());
+}
+
+std::int64_t TimeUtil::DayStamp(std::int64_t timestamp) {
+    const std::int64_t midnight = ToLocal(timestamp) / OneDay * OneDay;
     // On the day that the clocks change, midnight had another offset than the present. Taking the offsets of the days
     // around it keeps the answer the same all day, even where the change falls on midnight itself.
     const std::int64_t byOldOffset = midnight - WallClock::ZoneOffset(midnight - OneDay);

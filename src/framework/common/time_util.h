@@ -19,6 +19,8 @@ public:
     static std::int64_t Timestamp();
     // The Unix time at which the local day began.
     static std::int64_t TodayStamp();
+    // The same for the day in which that time falls.
+    static std::int64_t DayStamp(std::int64_t timestamp);
     // "0s", "07s", "01:00", "25:01:01"; or by a pattern of HH, mm, ss and 'quoted text'.
     static std::string FormatTime(std::int64_t timestamp, std::string_view format = {});
 };

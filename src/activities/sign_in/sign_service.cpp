@@ -1,0 +1,64 @@
+#include "activities/sign_in/sign_service.h"
+
+#include "activities/sign_in/activity_dialog.h"
+#include "activities/sign_in/activity_service.h"
+#include "activities/sign_in/sign_dialog.h"
+#include "client/core/services.h"
+#include "economy/inventory/common_service.h"
+#include "economy/inventory/misc_config.h"
+#include "framework/common/time_util.h"
+#include "framework/common/timer.h"
+#include "framework/storage/encrypted_prefs.h"
+
+namespace activities {
+
+using namespace client;
+using namespace framework;
+
+namespace {
+
+// Asks again when its turn comes, since the day may have been signed while it stood in the queue.
+template <class Calendar>
+void QueueIfDue(Calendar& calendar, void (*show)(), float wait) {
+    if (!calendar.CheckSign()) return;
+    const auto showIfDue = [&calendar, show] {
+        if (calendar.CheckSign()) show();
+    };
+    Timer::WaitDialog(Bind(&calendar, showIfDue), wait);
+}
+
+}  // namespace
+
+void SignService::Load() {
+    lastSignTime = EncryptedPrefs::GetLong("LastSignTime");
+    signedCount = EncryptedPrefs::GetInt("SignedCount");
+}
+
+bool SignService::CheckSign() {
+    const std::int64_t today = TimeUtil::TodayStamp();
+    if (lastSignTime >= today) return false;
+
+    // Not a day's worth of seconds earlier: where the clocks change, yesterday may have had 23 or 25 hours.
+    const std::int64_t yesterday = TimeUtil::DayStamp(today - 1);
+    if (lastSignTime < yesterday || signedCount >= StreakDays) signedCount = 0;
+    return true;
+}
+
+void SignService::SignIn() {
+    lastSignTime = TimeUtil::Timestamp();
+    ++signedCount;
+    SaveStatus();
+}
+
+void SignService::CheckSignDialog(float duration) {
+    if (Services::Common->Level < economy::MiscConfig::Unlock_Activity) return;
+    QueueIfDue(*this, SignDialog::Show, duration);
+    QueueIfDue(*Services::Activity, ActivityDialog::Show, duration);
+}
+
+void SignService::SaveStatus() const {
+    EncryptedPrefs::SetLong("LastSignTime", lastSignTime);
+    EncryptedPrefs::SetInt("SignedCount", signedCount);
+}
+
+}  // namespace activities
