@@ -2,7 +2,11 @@
 
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "engine/assets/template.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "home/houses/house_service.h"
+#include "story/guide/gift_reveals.h"
+#include "story/home_screen/main_board.h"
 #include "story/plot/plot_runner.h"
 
 namespace story {
@@ -31,7 +35,7 @@ void Guides::TaskGuide(int step) {
 }
 
 void Guides::RoomGuide(int step) {
-    Ins().Begin(GuideType::RoomGuide, step, [] {});
+    Ins().Begin(GuideType::RoomGuide, step, [] { Services::House->RoomGuide = true; });
 }
 
 bool Guides::CheckGuide(GuideType type, int step, float wait) {
@@ -87,6 +91,7 @@ void Guides::CloseDisplay() {
     display.Stop();
     blocker.BackThis();
     overlay.BackThis();
+    if (reveal) reveal->Destroy();
 }
 
 Routine Guides::DoStartGuide(float wait) {
@@ -95,7 +100,40 @@ Routine Guides::DoStartGuide(float wait) {
         co_await RealSeconds(wait);
         blocker.BackThis();
     }
+    co_await PrepareStep();
     overlay = ModPlot::Ins()->Overlay({StepTemplate(guideType, guideStep)});
+}
+
+// Gives the player what the step is about to show them how to use.
+Routine Guides::PrepareStep() {
+    constexpr int FeedingStep = 4;
+    if (InGuide(GuideType::UnlockRoom, 1)) {
+        Services::House->GetRoomInfo(MainBoard::BedroomId).Unlock();
+        MainBoard::Ins()->SetEvaluationBtn();
+    } else if (InGuide(GuideType::ObtainSoft, 1)) {
+        co_await RevealDecoration("Plot/Guide/ObtainSoft", Services::House->FreeSoft(true).Icon());
+    } else if (InGuide(GuideType::ObtainToy, 1)) {
+        home::FreeDecorate& toy = Services::House->FreeToy();
+        toy.UnlockByGuide();
+        co_await RevealDecoration("Plot/Guide/ObtainToy", toy.Icon());
+    } else if (InGuide(GuideType::CatTrain, FeedingStep)) {
+        co_await RevealCatFood();
+    }
+}
+
+Routine Guides::RevealDecoration(std::string templatePath, Sprite icon) {
+    blocker = PlotRunner::ShowBlock();
+    reveal = Instantiate(templatePath, GetObject());
+    co_await reveal->Get<ObtainToy>()->StartTween(icon);
+    blocker.BackThis();
+}
+
+Routine Guides::RevealCatFood() {
+    blocker = PlotRunner::ShowBlock();
+    reveal = Instantiate("Plot/Guide/ObtainCatFood", GetObject());
+    co_await reveal->Get<ObtainCatFood>()->StartTween();
+    Services::Common->ChangeItemAmount(economy::ItemType::CatFood, 1);
+    blocker.BackThis();
 }
 
 }  // namespace story

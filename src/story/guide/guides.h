@@ -5,6 +5,7 @@
 //     Guides::HideGuide(GuideType::TaskGuide, 2);    // its control was pressed: the step is done
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "framework/ui/stack/ui_group.h"
 #include "story/guide/guide_type.h"
 
@@ -42,14 +43,16 @@ private:
     void Display(float wait);
     void CloseDisplay();
     engine::Routine DoStartGuide(float wait);
-    engine::Routine GiveGift();
-    engine::Routine Reveal(engine::Routine animation);
+    engine::Routine PrepareStep();
+    engine::Routine RevealDecoration(std::string templatePath, engine::Sprite icon);
+    engine::Routine RevealCatFood();
 
     GuideType guideType = GuideType::None;
     int guideStep = 0;
     engine::Action afterGuide;
     engine::RoutineHandle display;
     framework::UIGroup blocker, overlay;
+    engine::Ref<engine::Object> reveal;
 };
 
 }  // namespace story

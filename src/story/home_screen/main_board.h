@@ -1,19 +1,42 @@
-// The home screen, the base page of the menu stack.
+// The home screen: the base page of the menu stack, with a button for every feature, laid over the room.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "framework/ui/stack/back_key.h"
 #include "framework/ui/stack/ui_behaviour.h"
+
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
+
+namespace framework {
+class UITweener;
+}
 
 namespace story {
 
-class MainBoard : public framework::SingleUiBehaviour<MainBoard> {
+class MainBoard : public framework::SingleUiBehaviour<MainBoard>, public framework::BackKeyHandler {
 public:
+    static constexpr float SlideTime = 0.5f;
+    // The second room. A player who has got this far may be asked for a rating.
+    static constexpr int BedroomId = 101;
+
+    static void Describe(engine::Type<MainBoard>& type);
     static void Show();
     // For dialogs that return straight to the home screen.
     static framework::UIGroup Group();
+    // ShowOrHideUI, if there is a home screen.
+    static void SlideControls(bool show, float duration = SlideTime);
 
+    void OnUIShow(framework::UIArgs args) override;
+    void OnUIPause(bool cover) override;
     void OnUIResume(bool fromCover) override;
+    bool OnBackKey() override;
 
-    // Slides the controls on or off the screen.
+    // Slides the controls on or off the screen. Asking for the same again does nothing.
     void ShowOrHideUI(bool show, float duration);
     // After a win: goes on to the next level, unless the home screen has something to show first.
     void AutoLevelClick();
@@ -25,6 +48,72 @@ public:
 
     // Where gifts, new missions and postcards fly to.
     engine::Ref<engine::Object> decorateBtn, taskBtn, achievementBtn;
+
+private:
+    using ObjectRef = engine::Ref<engine::Object>;
+
+    void OnEnable() override { isCanBack = true; }
+    void OnDisable() override { isCanBack = false; }
+    void OnUpdate() override;
+    void Listen();
+    void SlideGroup(const std::vector<ObjectRef>& group, float offset, float duration);
+
+    // ---- main_board_rules.cpp: which buttons show
+    void SetBtnShow();
+    void SetOnlineBoxAndAdsBtn();
+    void SetRemoveAdsBtn();
+    void SetVipBtn();
+    void SetVip_AdsBtnShow();
+    void SetMallBtn();
+    void SetMoreGameBtn();
+    void SetEventBtn();
+    void OpenDecorateBtn();
+    void OpenScene();
+    void CheckMail();
+
+    // ---- main_board_offers.cpp: what the screen brings up by itself
+    void OpenFirstTimePopUps();
+    void ContinueRoomGuide();
+    void StartDueGuide();
+
+    // ---- main_board_buttons.cpp
+    static void DescribeButtons(engine::Type<MainBoard>& type);
+    void OnLevelClick();
+    void OnPlotClick();
+    void OnTrainClick();
+    void OnSceneClick();
+    void OnDecorateClick();
+    void OnPhotoClick();
+    void OnTaskClick();
+    void OnAchievementClick();
+    void OnActivityClick();
+    void OnLuckyDrawClick();
+    void OnSpinClick();
+    void OnMailClick();
+    void OnOnLineBoxClick();
+    void OnShopClick();
+    void OnMallClick();
+    void OnClickVip();
+    void OnFreeDiamondClick();
+    void OnRemoveAdsClick();
+    void OnEvaluationClick();
+    void OnSettingClick();
+    void OnMoreGameClick();
+
+    // The groups that slide. Each rests at its anchors.
+    std::vector<ObjectRef> tops, lefts, rights, middleLefts;
+    engine::Ref<engine::Text> levelText;
+    ObjectRef normalLevelBg, hardLevelBg;
+    ObjectRef mailBtn, mallBtn, activityBtn, evaluationBtn, onlineBox, luckyBtn, savingPig, spinBtn, removeAdsBtn, vipBtn,
+        GoMoreGameBtn;
+    // Grey until their features open.
+    ObjectRef trainIcon, sceneIcon, decorateIcon, achievementIcon, taskIcon;
+    engine::Ref<framework::UITweener> spinIcon;
+    ObjectRef activityLightIcon, activityRedPoint;
+    engine::Ref<engine::Animator> eventBtnAnimator;
+
+    std::optional<bool> uiStatus;
+    bool isCanBack = false;
 };
 
 }  // namespace story

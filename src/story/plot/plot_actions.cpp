@@ -4,14 +4,27 @@
 #include "economy/inventory/common_service.h"
 #include "framework/text/localized_util.h"
 #include "story/guide/guides.h"
+#include "framework/audio/audio_manager.h"
+#include "home/cats/cat_service.h"
+#include "home/houses/house_service.h"
+#include "home/room/room_control.h"
+#include "home/room/room_manager.h"
 #include "story/plot/plot_data.h"
+#include "story/views/aside_plot.h"
+#include "story/views/dialogue_plot.h"
+#include "story/views/interlude_control.h"
+#include "story/views/story_background.h"
 
 namespace story {
 
 using namespace framework;
 using client::Services;
+using home::HouseService;
+using home::RoomManager;
 
 namespace {
+
+constexpr int OpeningPlotId = 101;
 
 // The table's 0 stands for the player.
 int SpeakerOf(const JToken& row) {
@@ -21,9 +34,18 @@ int SpeakerOf(const JToken& row) {
 
 }  // namespace
 
-void PlotStepData::OnActionStart() {}
+void PlotStepData::OnActionStart() {
+    if (Action != PlotAction::Dialogue) DialoguePlot::CloseIfCan();
+}
 
-void PlotStepData::OnActionEnd() {}
+void PlotStepData::OnActionEnd() {
+    switch (Action) {
+        case PlotAction::Decorate: return Services::House->GetRoomInfo(Plot->InRoom).SaveInfo();
+        case PlotAction::AddCat: return Services::Cat->Save();
+        case PlotAction::ToRoom: return Services::House->Save();
+        default: return;
+    }
+}
 
 DialogueAction::DialogueAction(const JToken& row)
     : PlotStepData(PlotAction::Dialogue),
@@ -45,20 +67,27 @@ GuideAction::GuideAction(const JToken& row)
 
 void GuideAction::DoAction(engine::Action next) {
     Guides::StartGuide(GuideType, std::move(next));
+    if (GuideType == story::GuideType::ObtainToy) {
+        Services::House->isDecorateBtn = true;
+        HouseService::OnDecorateBtn.Trigger();
+    } else if (GuideType == story::GuideType::UnlockRoom) {
+        Services::House->isSceneBtn = true;
+        HouseService::OnSceneBtn.Trigger();
+    }
 }
 
 ClearPoorAction::ClearPoorAction(const JToken& row)
     : PlotStepData(PlotAction::CleanPoor), PoorId(row["PoorId"].AsInt()) {}
 
 void ClearPoorAction::DoAction(engine::Action next) {
-    next();
+    RoomManager::Ins()->CurrentRoom->CleaPoorDecorate(PoorId, next);
 }
 
 InterludeAction::InterludeAction(const JToken& row)
     : PlotStepData(PlotAction::Interlude), InterludeId(row["InterludeId"].AsInt()) {}
 
 void InterludeAction::DoAction(engine::Action next) {
-    next();
+    InterludeControl::Show(*this, std::move(next));
 }
 
 DecorateAction::DecorateAction(const JToken& row)
@@ -67,13 +96,13 @@ DecorateAction::DecorateAction(const JToken& row)
       DecorateItem(row["DecorateItem"].OptInt(PlayersChoice)) {}
 
 void DecorateAction::DoAction(engine::Action next) {
-    next();
+    RoomManager::Ins()->CurrentRoom->DecorateRoom(DecorateId, DecorateItem, next);
 }
 
 AsideAction::AsideAction(const JToken& row) : AsideAction(PlotAction::Aside, row["AsideId"].AsInt()) {}
 
 void AsideAction::DoAction(engine::Action next) {
-    next();
+    AsidePlot::Show(*this, std::move(next));
 }
 
 std::string AsideAction::Content() const {
@@ -84,12 +113,22 @@ AddCatAction::AddCatAction(const JToken& row) : PlotStepData(PlotAction::AddCat)
 
 void AddCatAction::OnActionStart() {
     PlotStepData::OnActionStart();
+    Services::Cat->UnlockCat(CatId);
 }
 
 ToRoomAction::ToRoomAction(const JToken& row) : PlotStepData(PlotAction::ToRoom), ToRoom(row["ToRoom"].AsInt()) {}
 
 void ToRoomAction::DoAction(engine::Action next) {
-    next();
+    home::RoomInfo& room = Services::House->GetRoomInfo(ToRoom);
+    room.Unlock();
+    const home::RoomControl* shown = RoomManager::ShownRoom();
+    if (Plot->PlotId == OpeningPlotId) {
+        // The first room has been there all along, behind the picture of its door.
+        AudioManager::Ins()->PlaySfx("Audio/OpenDoor");
+    } else if (shown && &shown->Info() == &room) {
+        return next();
+    }
+    StoryBackground::Ins().HideBackGround([&room] { RoomManager::Ins()->ChangeRoom(room); }, std::move(next));
 }
 
 AddMailAction::AddMailAction(const JToken& row) : PlotStepData(PlotAction::AddMail), AddMail(row["AddMail"].AsInt()) {}
@@ -102,7 +141,11 @@ BackgroundAction::BackgroundAction(const JToken& row)
     : PlotStepData(PlotAction::Background), Background(row["Background"].AsInt()) {}
 
 void BackgroundAction::DoAction(engine::Action next) {
-    next();
+    if (Background == Hidden) {
+        StoryBackground::Ins().HideBackGround({}, std::move(next));
+    } else {
+        StoryBackground::Ins().ShowBackground(this, std::move(next));
+    }
 }
 
 }  // namespace story

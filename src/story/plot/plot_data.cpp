@@ -5,7 +5,10 @@
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
+#include "client/core/services.h"
+#include "home/houses/house_service.h"
 #include "story/plot/plot_actions.h"
+#include "story/views/dialogue_plot.h"
 
 namespace story {
 
@@ -47,6 +50,12 @@ Sprite PlotData::Icon() const {
     if (IconType != PlotIconType::Decorate) {
         return Atlas("PlotIcon").GetSprite(fmt::format("i_plot_icon_{}", static_cast<int>(IconType)));
     }
+    for (const auto& step : plotStep) {
+        if (const auto* decorate = dynamic_cast<const DecorateAction*>(step.get())) {
+            const int variant = std::max(decorate->DecorateItem, 0);
+            return client::Services::House->GetFixedDecorateIcon(decorate->DecorateId, variant, InRoom);
+        }
+    }
     CommonTip::Show(LocalizedUtil::T("UI_PLOTDATA"));
     return {};
 }
@@ -68,6 +77,7 @@ PlotStepData* PlotData::DecorateTip() const {
 }
 
 void PlotData::CompletePlot() {
+    DialoguePlot::CloseIfCan();
     EncryptedPrefs::SetBool(CompletedKey(), true);
     client::StatEvent::PlotProgress.Trigger({{"PlotId", std::to_string(PlotId)}});
 }

@@ -10,6 +10,8 @@ class PlotRunner {
 public:
     // Runs that step, or completes the plot when none is left. `fromLoad` marks the check at the game's start.
     static void NextAction(PlotData& plot, int index, bool fromLoad);
+    // Changes to the room in which the plot is set, if it names one.
+    static void GoToRoomOf(const PlotData& plot);
 
     // Takes every tap until the caller closes the group: `blocker.BackThis()`.
     static framework::UIGroup ShowBlock();
@@ -18,6 +20,7 @@ public:
 
 private:
     static void ShowPlot(PlotStepData& step, int index);
+    static void SkipTalk(PlotData& plot, int index);
 };
 
 }  // namespace story

@@ -5,7 +5,11 @@
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "story/plot/plot_actions.h"
+#include "home/houses/house_service.h"
+#include "home/room/room_control.h"
+#include "home/room/room_manager.h"
 #include "story/plot/plot_runner.h"
+#include "story/views/new_plot.h"
 
 namespace story {
 
@@ -16,6 +20,8 @@ namespace {
 
 constexpr std::string_view PlotIndexKey = "PlotIndex";
 constexpr std::string_view MovePointsKey = "MovePoints";
+// Before the day's sign-in pop-ups.
+constexpr float SignDelay = 0.2f, SignDelayAfterNews = 1;
 
 }  // namespace
 
@@ -54,7 +60,14 @@ void PlotService::ReadSteps(const JToken& rows) {
     for (const JToken& row : rows) {
         const int plotId = row["BelongPlot"].AsInt();
         if (!plotDict.contains(plotId)) throw std::out_of_range(fmt::format("A step belongs to no plot: {}", plotId));
-        GetPlot(plotId).LoadStep(NewPlotStep(row));
+        PlotData& plot = GetPlot(plotId);
+        std::unique_ptr<PlotStepData> step = NewPlotStep(row);
+        // Rooms do not save what has been cleaned in them; the story remembers it for them.
+        const bool hasHappened = plot.Group < plotIndex || (plot.Group == plotIndex && plot.Completed());
+        if (step->Action == PlotAction::CleanPoor && hasHappened) {
+            Services::House->GetRoomInfo(plot.InRoom).AddCleaned(step->ID());
+        }
+        plot.LoadStep(std::move(step));
     }
 }
 
@@ -97,10 +110,26 @@ void PlotService::CheckPlot() {
 }
 
 void PlotService::CheckGroupComplete(bool fromLoad) {
-    if (IsStoryDone() || !PlayablePlots().empty()) return;
-    const auto end = endPlotInGroup.find(plotIndex);
-    if (end != endPlotInGroup.end() && !end->second->Completed()) return PlotRunner::NextAction(*end->second, 0, fromLoad);
-    NextGroup();
+    float signDelay = SignDelay;
+    if (!IsStoryDone() && PlayablePlots().empty()) {
+        const auto end = endPlotInGroup.find(plotIndex);
+        if (end != endPlotInGroup.end() && !end->second->Completed()) {
+            if (fromLoad) PlotRunner::GoToRoomOf(*end->second);
+            return PlotRunner::NextAction(*end->second, 0, fromLoad);
+        }
+        NextGroup();
+        if (IsStoryDone()) return;
+        AnnounceGroup();
+        signDelay = SignDelayAfterNews;
+    }
+    if (fromLoad) (void)signDelay;
+}
+
+void PlotService::AnnounceGroup() const {
+    Plots announced = plotGroup.at(plotIndex);
+    std::erase_if(announced, [](const PlotData* plot) { return !plot->HintPlot; });
+    NewPlot::Show(std::move(announced));
+    if (home::RoomControl* room = home::RoomManager::ShownRoom()) room->CheckDecorateTip();
 }
 
 void PlotService::NextGroup() {

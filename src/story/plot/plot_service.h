@@ -42,7 +42,7 @@ public:
 private:
     void ReadPlots(const framework::JToken& rows);
     void ReadSteps(const framework::JToken& rows);
-    void OpenNextGroup();
+    void AnnounceGroup() const;
 
     std::map<int, std::unique_ptr<PlotData>> plotDict;
     // Without the end plots.

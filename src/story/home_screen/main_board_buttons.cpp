@@ -1,0 +1,129 @@
+// What each of the home screen's buttons opens.
+#include "client/core/client.h"
+#include "client/core/services.h"
+#include "client/native/native_module.h"
+#include "economy/inventory/common_service.h"
+#include "economy/inventory/misc_config.h"
+#include "engine/assets/type.h"
+#include "framework/text/localized_util.h"
+#include "framework/ui/dialogs/common_tip.h"
+#include "framework/ui/stack/ui_mod.h"
+#include "home/cats/cat_service.h"
+#include "home/houses/house_service.h"
+#include "match3/dialogs/level_over_dialog.h"
+#include "match3/dialogs/level_start_dialog.h"
+#include "story/guide/guides.h"
+#include "story/home_screen/main_board.h"
+#include "story/missions/plot_task_dialog.h"
+
+namespace story {
+
+using namespace framework;
+using client::Services;
+using economy::MiscConfig;
+
+void MainBoard::DescribeButtons(Type<MainBoard>& type) {
+    type.Handler("OnLevelClick", &MainBoard::OnLevelClick);
+    type.Handler("OnPlotClick", &MainBoard::OnPlotClick);
+    type.Handler("OnTrainClick", &MainBoard::OnTrainClick);
+    type.Handler("OnSceneClick", &MainBoard::OnSceneClick);
+    type.Handler("OnDecorateClick", &MainBoard::OnDecorateClick);
+    type.Handler("OnPhotoClick", &MainBoard::OnPhotoClick);
+    type.Handler("OnTaskClick", &MainBoard::OnTaskClick);
+    type.Handler("OnAchievementClick", &MainBoard::OnAchievementClick);
+    type.Handler("OnActivityClick", &MainBoard::OnActivityClick);
+    type.Handler("OnLuckyDrawClick", &MainBoard::OnLuckyDrawClick);
+    type.Handler("OnSpinClick", &MainBoard::OnSpinClick);
+    type.Handler("OnMailClick", &MainBoard::OnMailClick);
+    type.Handler("OnOnLineBoxClick", &MainBoard::OnOnLineBoxClick);
+    type.Handler("OnShopClick", &MainBoard::OnShopClick);
+    type.Handler("OnMallClick", &MainBoard::OnMallClick);
+    type.Handler("OnClickVip", &MainBoard::OnClickVip);
+    type.Handler("OnMoneyClick", &MainBoard::OnFreeDiamondClick);
+    type.Handler("OnFreeDiamondClick", &MainBoard::OnFreeDiamondClick);
+    type.Handler("OnRemoveAdsClick", &MainBoard::OnRemoveAdsClick);
+    type.Handler("OnEvaluationClick", &MainBoard::OnEvaluationClick);
+    type.Handler("OnSettingClick", &MainBoard::OnSettingClick);
+    type.Handler("OnMoreGameClick", &MainBoard::OnMoreGameClick);
+}
+
+void MainBoard::OnLevelClick() {
+    // With no level left to play the lessons end all the same, or they would wait on this button for ever.
+    Guides::HideGuide(GuideType::ObtainMovePoint, 1);
+    Guides::HideGuide(GuideType::ObtainMovePoint2, 1);
+    if (Services::Common->CheckMaxLevel()) {
+        match3::LevelOverDialog::Show();
+    } else {
+        match3::LevelStartDialog::Show();
+    }
+}
+
+void MainBoard::OnPlotClick() {
+    Guides::HideGuide(GuideType::ObtainMovePoint, 3);
+    PlotTaskDialog::Show();
+}
+
+void MainBoard::OnTrainClick() {
+    if (Services::Common->Level < MiscConfig::Unlock_TrainCat) {
+        return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK", MiscConfig::Unlock_TrainCat));
+    }
+    //@ home::TrainBoard::Show(Services::Cat->Item(FirstCatId));
+}
+
+void MainBoard::OnSceneClick() {
+    Guides::HideGuide(GuideType::UnlockRoom, 1);
+    Guides::HideGuide(GuideType::RoomGuide, 1);
+    //@ if (Services::House->isSceneBtn) home::SceneDialog::Show();
+}
+
+void MainBoard::OnDecorateClick() {
+    Guides::HideGuide(GuideType::ObtainToy, 1);
+    Guides::HideGuide(GuideType::ObtainSoft, 1);
+    //@ if (Services::House->isDecorateBtn) home::DecorateDialog::Show();
+}
+
+void MainBoard::OnPhotoClick() {
+    //@ home::PhotoDialog::Show();
+}
+
+void MainBoard::OnTaskClick() {
+    Guides::HideGuide(GuideType::TaskGuide, 1);
+}
+
+void MainBoard::OnAchievementClick() {}
+
+void MainBoard::OnActivityClick() {}
+
+void MainBoard::OnLuckyDrawClick() {}
+
+void MainBoard::OnSpinClick() {}
+
+void MainBoard::OnMailClick() {}
+
+void MainBoard::OnOnLineBoxClick() {}
+
+void MainBoard::OnShopClick() {}
+
+void MainBoard::OnMallClick() {}
+
+void MainBoard::OnClickVip() {}
+
+void MainBoard::OnFreeDiamondClick() {
+    ModMenu::Ins()->Overlay({"UI/AlphaBg", "UI/ExtraGetDiamond"});
+}
+
+void MainBoard::OnRemoveAdsClick() {}
+
+void MainBoard::OnEvaluationClick() {
+    Services::Common->Evaluation = true;
+    Services::RequestSave();
+    evaluationBtn->SetActive(false);
+}
+
+void MainBoard::OnSettingClick() {}
+
+void MainBoard::OnMoreGameClick() {
+    client::Client::Ins->Native->MoreGame();
+}
+
+}  // namespace story
