@@ -18,6 +18,7 @@
 #include "economy/pot/saving_pot_service.h"
 #include "home/cats/cat_service.h"
 #include "home/houses/house_service.h"
+#include "story/plot/plot_service.h"
 
 namespace app {
 
@@ -58,7 +59,7 @@ void AddPlayerServices() {
 
     Services::AddService(Services::Activity);
 
-    // Services::AddService(Services::Plot);
+    Services::AddService(Services::Plot);
 }
 
 }  // namespace app
