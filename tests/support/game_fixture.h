@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
 #include "playtest/session.h"
 #include "playtest/view.h"
@@ -20,7 +21,11 @@ protected:
     // Runs before the game's first frame, once: the place to store preferences or to mount other tables.
     virtual void BeforeFirstStart() {}
 
+    // Otherwise the player has seen the opening, and the story waits for its first star.
+    virtual bool IsNewPlayer() const { return false; }
+
     void SetUp() override {
+        if (!IsNewPlayer()) framework::EncryptedPrefs::SetInt("PlotIndex", 1);
         BeforeFirstStart();
         ReachHome();
     }

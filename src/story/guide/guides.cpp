@@ -1,5 +1,6 @@
 #include "story/guide/guides.h"
 
+#include "activities/tasks/task_service.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "engine/assets/template.h"
@@ -31,7 +32,7 @@ void Guides::CatCard(int step) {
 }
 
 void Guides::TaskGuide(int step) {
-    Ins().Begin(GuideType::TaskGuide, step, [] {});
+    Ins().Begin(GuideType::TaskGuide, step, [] { Services::Task->TaskGuide = true; });
 }
 
 void Guides::RoomGuide(int step) {

@@ -1,10 +1,14 @@
 #include "story/home_screen/main_board.h"
 
+#include "activities/today/today_service.h"
 #include "client/core/services.h"
+#include "client/dialogs/exit_game_dialog.h"
+#include "economy/mall/mall_service.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "framework/common/time_util.h"
 #include "framework/common/timer.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "framework/ui/tweens/ui_tweener.h"
@@ -89,6 +93,10 @@ void MainBoard::OnUIShow(UIArgs args) {
 }
 
 void MainBoard::Listen() {
+    economy::MallService::OnUseDiamondRemoveAds.Register(this, [this] {
+        SetVipBtn();
+        SetRemoveAdsBtn();
+    });
     HouseService::OnOnlineBoxAndAdsUnlock.Register(this, &MainBoard::SetOnlineBoxAndAdsBtn);
     HouseService::OnDecorateBtn.Register(this, &MainBoard::OpenDecorateBtn);
     HouseService::OnSceneBtn.Register(this, &MainBoard::OpenScene);
@@ -111,10 +119,16 @@ void MainBoard::OnUIResume(bool fromCover) {
     StartDueGuide();
 }
 
-void MainBoard::OnUpdate() {}
+void MainBoard::OnUpdate() {
+    const bool canSpin =
+        Services::Today->GetValue(activities::TodayType::SpinStamp, 0).OptLong() <= TimeUtil::Timestamp();
+    spinIcon->SetEnabled(canSpin);
+}
 
 bool MainBoard::OnBackKey() {
-    return std::exchange(isCanBack, false);
+    if (!std::exchange(isCanBack, false)) return false;
+    client::ExitGameDialog::Show();
+    return true;
 }
 
 void MainBoard::SlideControls(bool show, float duration) {
@@ -125,7 +139,7 @@ void MainBoard::ShowOrHideUI(bool show, float duration) {
     if (uiStatus == show) return;
     uiStatus = show;
     SetVip_AdsBtnShow();
-    onlineBox->SetActive(show && Services::House->IsFirstBedRoomUnlock());
+    onlineBox->SetActive(show && !Services::Today->GetTodayOnlineReward && Services::House->IsFirstBedRoomUnlock());
 
     const float away = show ? 0 : 1;
     SlideGroup(tops, TopsAway * away, duration);

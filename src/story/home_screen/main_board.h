@@ -104,8 +104,8 @@ private:
     std::vector<ObjectRef> tops, lefts, rights, middleLefts;
     engine::Ref<engine::Text> levelText;
     ObjectRef normalLevelBg, hardLevelBg;
-    ObjectRef mailBtn, mallBtn, activityBtn, evaluationBtn, onlineBox, luckyBtn, savingPig, spinBtn, removeAdsBtn, vipBtn,
-        GoMoreGameBtn;
+    ObjectRef mailBtn, mallBtn, activityBtn, evaluationBtn, onlineBox, luckyBtn, savingPig, spinBtn, removeAdsBtn,
+        vipBtn, GoMoreGameBtn;
     // Grey until their features open.
     ObjectRef trainIcon, sceneIcon, decorateIcon, achievementIcon, taskIcon;
     engine::Ref<framework::UITweener> spinIcon;

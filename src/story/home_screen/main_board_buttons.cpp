@@ -1,6 +1,8 @@
 // What each of the home screen's buttons opens.
 #include "client/core/client.h"
 #include "client/core/services.h"
+#include "client/dialogs/evaluation_dialog.h"
+#include "client/dialogs/setting_dialog.h"
 #include "client/native/native_module.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
@@ -8,8 +10,12 @@
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "home/care/train_board.h"
 #include "home/cats/cat_service.h"
+#include "home/decorating/decorate_dialog.h"
 #include "home/houses/house_service.h"
+#include "home/photo/photo_dialog.h"
+#include "home/picker/scene_dialog.h"
 #include "match3/dialogs/level_over_dialog.h"
 #include "match3/dialogs/level_start_dialog.h"
 #include "story/guide/guides.h"
@@ -21,6 +27,13 @@ namespace story {
 using namespace framework;
 using client::Services;
 using economy::MiscConfig;
+
+namespace {
+
+// Biscuit, who is there from the start.
+constexpr int FirstCatId = 102;
+
+}  // namespace
 
 void MainBoard::DescribeButtons(Type<MainBoard>& type) {
     type.Handler("OnLevelClick", &MainBoard::OnLevelClick);
@@ -65,25 +78,25 @@ void MainBoard::OnPlotClick() {
 
 void MainBoard::OnTrainClick() {
     if (Services::Common->Level < MiscConfig::Unlock_TrainCat) {
-        return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK", MiscConfig::Unlock_TrainCat));
+        return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK"));
     }
-    //@ home::TrainBoard::Show(Services::Cat->Item(FirstCatId));
+    home::TrainBoard::Show(Services::Cat->Item(FirstCatId));
 }
 
 void MainBoard::OnSceneClick() {
     Guides::HideGuide(GuideType::UnlockRoom, 1);
     Guides::HideGuide(GuideType::RoomGuide, 1);
-    //@ if (Services::House->isSceneBtn) home::SceneDialog::Show();
+    if (Services::House->isSceneBtn) home::SceneDialog::Show();
 }
 
 void MainBoard::OnDecorateClick() {
     Guides::HideGuide(GuideType::ObtainToy, 1);
     Guides::HideGuide(GuideType::ObtainSoft, 1);
-    //@ if (Services::House->isDecorateBtn) home::DecorateDialog::Show();
+    if (Services::House->isDecorateBtn) home::DecorateDialog::Show();
 }
 
 void MainBoard::OnPhotoClick() {
-    //@ home::PhotoDialog::Show();
+    home::PhotoDialog::Show();
 }
 
 void MainBoard::OnTaskClick() {
@@ -118,9 +131,12 @@ void MainBoard::OnEvaluationClick() {
     Services::Common->Evaluation = true;
     Services::RequestSave();
     evaluationBtn->SetActive(false);
+    client::EvaluationDialog::Show();
 }
 
-void MainBoard::OnSettingClick() {}
+void MainBoard::OnSettingClick() {
+    client::SettingDialog::Show();
+}
 
 void MainBoard::OnMoreGameClick() {
     client::Client::Ins->Native->MoreGame();

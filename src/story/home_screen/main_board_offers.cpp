@@ -1,7 +1,9 @@
 // What the home screen brings up by itself: first-time pop-ups, guides and the next level.
+#include "activities/tasks/task_service.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
+#include "economy/mall/mall_service.h"
 #include "framework/common/timer.h"
 #include "home/houses/house_service.h"
 #include "home/room/room_control.h"
@@ -18,6 +20,9 @@ using home::HouseService;
 
 namespace {
 
+// The player reaches it with a new offer waiting on the home screen.
+constexpr int DreamOfferLevel = 13;
+
 bool IsCatInRoom() {
     const home::RoomControl* room = home::RoomManager::ShownRoom();
     return room && room->ACat();
@@ -25,6 +30,11 @@ bool IsCatInRoom() {
 
 bool IsCareGuideDue() {
     return !Services::Common->CatTrain && Services::Common->Level == MiscConfig::Unlock_TrainCat;
+}
+
+bool IsTaskGuideDue() {
+    return !Services::Task->TaskGuide && Services::Common->Level >= MiscConfig::Unlock_Task &&
+           Services::Task->ShowRedPoint();
 }
 
 }  // namespace
@@ -53,6 +63,8 @@ void MainBoard::StartDueGuide() {
     if (Guides::InAnyGuide()) return;
     if (IsCareGuideDue() && IsCatInRoom()) {
         Guides::CatTrain(1);
+    } else if (IsTaskGuideDue()) {
+        Guides::TaskGuide(1);
     } else if (!Services::House->RoomGuide && Services::House->RoomFixed) {
         Guides::RoomGuide(1);
     }
@@ -63,7 +75,9 @@ void MainBoard::AutoLevelClick() {
     const bool isGuiding = Guides::InGuide(GuideType::ObtainMovePoint, 3) || Guides::InGuide(GuideType::CatCard, 1) ||
                            Guides::InGuide(GuideType::TaskGuide, 1) || Guides::InGuide(GuideType::RoomGuide, 1) ||
                            IsCareGuideDue();
-    const bool hasNews = Timer::IsDialogShow() || (player.Level == MiscConfig::Unlock_Activity && player.IsFirstActivity);
+    const bool hasNews = Timer::IsDialogShow() ||
+                         (player.Level == DreamOfferLevel && !Services::Mall->IsFindDreamGuide) ||
+                         (player.Level == MiscConfig::Unlock_Activity && player.IsFirstActivity);
     if (!isGuiding && !hasNews) OnLevelClick();
 }
 

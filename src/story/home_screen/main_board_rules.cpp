@@ -3,6 +3,7 @@
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
+#include "economy/mall/mall_service.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "framework/ui/widgets/grey_tool.h"
@@ -52,7 +53,7 @@ void MainBoard::SetLevelText() {
 
 void MainBoard::SetEventBtn() {
     eventBtnAnimator->GetObject()->SetLocalAngle(0);
-    eventBtnAnimator->SetEnabled(Services::Plot && !Services::Plot->PlayablePlots().empty());
+    eventBtnAnimator->SetEnabled(!Services::Plot->PlayablePlots().empty());
 }
 
 void MainBoard::OpenDecorateBtn() {
@@ -90,7 +91,7 @@ void MainBoard::SetRemoveAdsBtn() {
 }
 
 void MainBoard::SetVipBtn() {
-    vipBtn->SetActive(SupportsPurchases() && !Services::Common->IsVip);
+    vipBtn->SetActive(SupportsPurchases() && Services::Mall->IsFirstUsedDiamondRemoveAds && !Services::Common->IsVip);
 }
 
 void MainBoard::SetVip_AdsBtnShow() {

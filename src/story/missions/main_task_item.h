@@ -18,6 +18,7 @@ public:
 
     void UpdateCell(const framework::SimpleViewHolder& holder, PlotData* const& plot) override;
     void OnGetClick();
+    const PlotData* Plot() const { return data; }
 
 private:
     static void SendToEarnStars();

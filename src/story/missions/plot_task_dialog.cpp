@@ -5,6 +5,7 @@
 #include "engine/assets/type.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "framework/ui/widgets/simple_scroller.h"
+#include "home/decorating/decorate_dialog.h"
 #include "home/room/room_control.h"
 #include "home/room/room_manager.h"
 #include "story/guide/guides.h"
@@ -22,6 +23,7 @@ void PlotTaskDialog::Describe(Type<PlotTaskDialog>& type) {
 }
 
 void PlotTaskDialog::Show() {
+    if (home::DecorateDialog::Ins()) home::DecorateDialog::Ins()->CloseOwnGroup();
     ModMenu::Ins()->Overlay({"UI/AlphaBg", "UI/TopPanel", "UI/PlotTaskDialog"});
 }
 

@@ -1,11 +1,11 @@
 #include "story/plot/plot_data.h"
 
 #include "client/analytics/stat_event.h"
+#include "client/core/services.h"
 #include "framework/resources/atlas.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
-#include "client/core/services.h"
 #include "home/houses/house_service.h"
 #include "story/plot/plot_actions.h"
 #include "story/views/dialogue_plot.h"

@@ -3,9 +3,9 @@
 #include "client/core/services.h"
 #include "framework/common/timer.h"
 #include "framework/ui/stack/ui_mod.h"
-#include "story/plot/plot_actions.h"
 #include "home/houses/house_service.h"
 #include "home/room/room_manager.h"
+#include "story/plot/plot_actions.h"
 #include "story/plot/plot_service.h"
 #include "story/views/dialogue_plot.h"
 

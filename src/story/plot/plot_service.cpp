@@ -4,10 +4,10 @@
 #include "engine/core/strings.h"
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
-#include "story/plot/plot_actions.h"
 #include "home/houses/house_service.h"
 #include "home/room/room_control.h"
 #include "home/room/room_manager.h"
+#include "story/plot/plot_actions.h"
 #include "story/plot/plot_runner.h"
 #include "story/views/new_plot.h"
 
