@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <thread>
+
 #include "app/game.h"
+#include "engine/net/web_client.h"
 #include "engine/storage/files.h"
 #include "engine/system/window.h"
 #include "playtest/view.h"
@@ -67,6 +70,8 @@ void Session::RunFrame() {
     StartGame();
     clockMillis += FrameTime * 1000;
     if (running->IsPaused() || running->IsQuitRequested()) return;
+    // A server answers in real time, and would otherwise be timed out in a blink.
+    if (!running->Web().IsIdle()) std::this_thread::sleep_for(std::chrono::duration<float>(FrameTime));
     running->RunFrame(FrameTime + std::exchange(missedSeconds, 0));
     if (running->IsQuitRequested()) running->Quit();
     CheckLog();

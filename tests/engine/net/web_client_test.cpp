@@ -7,36 +7,14 @@
 
 #include <thread>
 
+#include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs a server on a free loopback port for as long as it lives.
-class Listening {
-public:
-    explicit Listening(httplib::Server& configured)
-        : server(configured),
-          port(server.bind_to_any_port("127.0.0.1")),
-          thread([this] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~Listening() {
-        server.stop();
-        thread.join();
-    }
-
-    std::string Url(std::string_view path, std::string_view origin = "http://127.0.0.1") const {
-        return fmt::format("{}:{}{}", origin, port, path);
-    }
-
-private:
-    httplib::Server& server;
-    int port;
-    std::thread thread;
-};
+using support::Listening;
 
 void PollUntilIdle(WebClient& client) {
     for (; !client.IsIdle(); client.Poll()) std::this_thread::sleep_for(1ms);
