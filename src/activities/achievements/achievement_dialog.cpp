@@ -1,7 +1,6 @@
 #include "activities/achievements/achievement_dialog.h"
 
 #include "activities/achievements/task_tab.h"
-#include "activities/friend/friend_service.h"
 #include "activities/postcards/achievement_service.h"
 #include "client/ads/ad_service.h"
 #include "client/core/services.h"
@@ -51,8 +50,7 @@ void AchievementDialog::OnTabClick(int index) {
     if (index != PostcardsTab) return;
 
     scroller.at(index)->SetDatas(Services::Achievement->AllCard());
-    if (Services::Friend->CatCard) return;
-    Guides::HideGuide(GuideType::CatCard, 5);
+    if (!Guides::HideGuide(GuideType::CatCard, 5)) return;
     // Input is blocked meanwhile: the album cannot be opened again before the lesson is over.
     story::PlotRunner::ShowBlock([] { Guides::CatCard(6); }, LastGuideStepDelay);
 }

@@ -1,5 +1,7 @@
 #include "story/guide/follow_cat.h"
 
+#include "activities/friend/friend_service.h"
+#include "client/core/services.h"
 #include "engine/assets/type.h"
 #include "engine/ui/button.h"
 #include "home/cat_figure/cat_action.h"
@@ -44,7 +46,8 @@ void FollowCat2::Describe(Type<FollowCat2>& type) {
 }
 
 void FollowCat2::OpenBubble(home::CatAction& ofCat) {
-    ofCat.OnTap(false);
+    const auto& visit = client::Services::Friend->Info;
+    if (visit && !visit->GetReward) ofCat.OnTap(false);
 }
 
 }  // namespace story

@@ -1,5 +1,6 @@
 #include "story/guide/guides.h"
 
+#include "activities/friend/friend_service.h"
 #include "activities/tasks/task_service.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
@@ -28,7 +29,10 @@ void Guides::CatTrain(int step) {
 }
 
 void Guides::CatCard(int step) {
-    Ins().Begin(GuideType::CatCard, step, [] {});
+    Ins().Begin(GuideType::CatCard, step, [] {
+        Services::Friend->CatCard = true;
+        Services::Friend->IsFirstOutCard = false;
+    });
 }
 
 void Guides::TaskGuide(int step) {

@@ -1,5 +1,8 @@
 #include "story/home_screen/main_board.h"
 
+#include "activities/friend/friend_service.h"
+#include "activities/mail/mail_service.h"
+#include "activities/sign_in/activity_service.h"
 #include "activities/today/today_service.h"
 #include "client/core/services.h"
 #include "client/dialogs/exit_game_dialog.h"
@@ -25,6 +28,7 @@ namespace {
 
 // How far each group slides to be off the screen.
 constexpr float TopsAway = -1500, LeftsAway = -1000, RightsAway = 400;
+constexpr float FriendCheckPeriod = 1;
 
 }  // namespace
 
@@ -85,6 +89,7 @@ void MainBoard::OnUIShow(UIArgs args) {
     ChangeActivityRedPoint();
     SetMoreGameBtn();
     Listen();
+    Timer::LoopTask(Bind(this, [] { Services::Friend->SpawnFriend(); }), FriendCheckPeriod);
 
     ShowOrHideUI(false, 0);
     ShowOrHideUI(true, SlideTime);
@@ -93,6 +98,7 @@ void MainBoard::OnUIShow(UIArgs args) {
 }
 
 void MainBoard::Listen() {
+    Services::Mail->MailChange.Add(this, &MainBoard::CheckMail);
     economy::MallService::OnUseDiamondRemoveAds.Register(this, [this] {
         SetVipBtn();
         SetRemoveAdsBtn();
@@ -123,6 +129,7 @@ void MainBoard::OnUpdate() {
     const bool canSpin =
         Services::Today->GetValue(activities::TodayType::SpinStamp, 0).OptLong() <= TimeUtil::Timestamp();
     spinIcon->SetEnabled(canSpin);
+    activityLightIcon->SetActive(Services::Activity->CheckSign());
 }
 
 bool MainBoard::OnBackKey() {

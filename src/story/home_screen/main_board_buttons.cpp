@@ -1,4 +1,11 @@
 // What each of the home screen's buttons opens.
+#include "activities/achievements/achievement_dialog.h"
+#include "activities/friend/friend_service.h"
+#include "activities/lucky_draw/lucky_draw_dialog.h"
+#include "activities/mail/mail_dialog.h"
+#include "activities/online_box/online_box_dialog.h"
+#include "activities/sign_in/activity_dialog.h"
+#include "activities/wheel/spin_dialog.h"
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "client/dialogs/evaluation_dialog.h"
@@ -103,17 +110,33 @@ void MainBoard::OnTaskClick() {
     Guides::HideGuide(GuideType::TaskGuide, 1);
 }
 
-void MainBoard::OnAchievementClick() {}
+void MainBoard::OnAchievementClick() {
+    if (Guides::HideGuide(GuideType::CatCard, 4)) {
+        activities::AchievementDialog::Show(true);
+    } else if (Services::Friend->CatCard || Services::House->RoomGuide || Guides::InGuide(GuideType::RoomGuide, 4)) {
+        activities::AchievementDialog::Show(false);
+    }
+}
 
-void MainBoard::OnActivityClick() {}
+void MainBoard::OnActivityClick() {
+    activities::ActivityDialog::Show();
+}
 
-void MainBoard::OnLuckyDrawClick() {}
+void MainBoard::OnLuckyDrawClick() {
+    activities::LuckyDrawDialog::Show();
+}
 
-void MainBoard::OnSpinClick() {}
+void MainBoard::OnSpinClick() {
+    activities::SpinDialog::Show();
+}
 
-void MainBoard::OnMailClick() {}
+void MainBoard::OnMailClick() {
+    activities::MailDialog::Show();
+}
 
-void MainBoard::OnOnLineBoxClick() {}
+void MainBoard::OnOnLineBoxClick() {
+    activities::OnlineBoxDialog::Show();
+}
 
 void MainBoard::OnShopClick() {}
 

@@ -1,5 +1,10 @@
 // What the home screen brings up by itself: first-time pop-ups, guides and the next level.
+#include "activities/friend/friend_service.h"
+#include "activities/lucky_draw/lucky_draw_dialog.h"
+#include "activities/online_box/online_box_service.h"
+#include "activities/sign_in/activity_dialog.h"
 #include "activities/tasks/task_service.h"
+#include "activities/wheel/spin_dialog.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
@@ -14,6 +19,9 @@
 namespace story {
 
 using namespace framework;
+using activities::ActivityDialog;
+using activities::LuckyDrawDialog;
+using activities::SpinDialog;
 using client::Services;
 using economy::MiscConfig;
 using home::HouseService;
@@ -22,6 +30,7 @@ namespace {
 
 // The player reaches it with a new offer waiting on the home screen.
 constexpr int DreamOfferLevel = 13;
+constexpr float LoginEventDelay = 0.5f;
 
 bool IsCatInRoom() {
     const home::RoomControl* room = home::RoomManager::ShownRoom();
@@ -32,6 +41,13 @@ bool IsCareGuideDue() {
     return !Services::Common->CatTrain && Services::Common->Level == MiscConfig::Unlock_TrainCat;
 }
 
+bool IsPostcardGuideDue() {
+    const activities::FriendService& visits = *Services::Friend;
+    const bool cardWaits = visits.IsHaveFriend && visits.Info && !visits.Info->GetReward &&
+                           visits.Info->friendType == activities::FriendType::Card;
+    return !visits.CatCard && Services::Common->Level == MiscConfig::Unlock_CatCard && cardWaits;
+}
+
 bool IsTaskGuideDue() {
     return !Services::Task->TaskGuide && Services::Common->Level >= MiscConfig::Unlock_Task &&
            Services::Task->ShowRedPoint();
@@ -39,7 +55,26 @@ bool IsTaskGuideDue() {
 
 }  // namespace
 
-void MainBoard::OpenFirstTimePopUps() {}
+void MainBoard::OpenFirstTimePopUps() {
+    economy::CommonService& player = *Services::Common;
+    if (player.Level == MiscConfig::Unlock_LuckDraw && !player.IsFirstLucky && !LuckyDrawDialog::Ins()) {
+        Services::OnlineBox->OnLineTimeAdd();
+        player.IsFirstLucky = true;
+        LuckyDrawDialog::Show();
+    }
+    if (player.Level == MiscConfig::Unlock_Activity && !player.IsFirstActivity && !ActivityDialog::Ins()) {
+        player.IsFirstActivity = true;
+        Timer::Schedule(
+            [] {
+                if (!ActivityDialog::Ins()) ActivityDialog::Show();
+            },
+            LoginEventDelay, this);
+    }
+    if (player.Level == MiscConfig::Unlock_Turn && !player.IsFirstSpin && !SpinDialog::Ins()) {
+        player.IsFirstSpin = true;
+        SpinDialog::Show();
+    }
+}
 
 void MainBoard::ContinueRoomGuide() {
     HouseService& house = *Services::House;
@@ -63,6 +98,8 @@ void MainBoard::StartDueGuide() {
     if (Guides::InAnyGuide()) return;
     if (IsCareGuideDue() && IsCatInRoom()) {
         Guides::CatTrain(1);
+    } else if (IsPostcardGuideDue() && IsCatInRoom()) {
+        Guides::CatCard(1);
     } else if (IsTaskGuideDue()) {
         Guides::TaskGuide(1);
     } else if (!Services::House->RoomGuide && Services::House->RoomFixed) {

@@ -1,4 +1,6 @@
 // Which of the home screen's buttons are shown, and which are still grey.
+#include "activities/mail/mail_service.h"
+#include "activities/sign_in/activity_service.h"
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
@@ -65,15 +67,16 @@ void MainBoard::OpenScene() {
 }
 
 void MainBoard::CheckMail() {
-    mailBtn->SetActive(false);
+    mailBtn->SetActive(Services::Mail->HaveMail());
 }
 
 void MainBoard::SetActivityBtn() {
-    activityBtn->SetActive(Services::Common->Level >= MiscConfig::Unlock_Activity);
+    activityBtn->SetActive(Services::Common->Level >= MiscConfig::Unlock_Activity &&
+                           !Services::Activity->ActivityFinished());
 }
 
 void MainBoard::ChangeActivityRedPoint() {
-    activityRedPoint->SetActive(false);
+    activityRedPoint->SetActive(Services::Activity->CheckSign());
 }
 
 void MainBoard::SetEvaluationBtn() {

@@ -1,5 +1,6 @@
 #include "story/plot/plot_actions.h"
 
+#include "activities/mail/mail_service.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "framework/audio/audio_manager.h"
@@ -43,6 +44,7 @@ void PlotStepData::OnActionEnd() {
         case PlotAction::Decorate: return Services::House->GetRoomInfo(Plot->InRoom).SaveInfo();
         case PlotAction::AddCat: return Services::Cat->Save();
         case PlotAction::ToRoom: return Services::House->Save();
+        case PlotAction::AddMail: return Services::Mail->Save();
         default: return;
     }
 }
@@ -135,6 +137,7 @@ AddMailAction::AddMailAction(const JToken& row) : PlotStepData(PlotAction::AddMa
 
 void AddMailAction::OnActionStart() {
     PlotStepData::OnActionStart();
+    Services::Mail->AddMail(AddMail);
 }
 
 BackgroundAction::BackgroundAction(const JToken& row)

@@ -1,5 +1,6 @@
 #include "story/plot/plot_service.h"
 
+#include "activities/sign_in/sign_service.h"
 #include "client/core/services.h"
 #include "engine/core/strings.h"
 #include "framework/common/utils.h"
@@ -122,7 +123,7 @@ void PlotService::CheckGroupComplete(bool fromLoad) {
         AnnounceGroup();
         signDelay = SignDelayAfterNews;
     }
-    if (fromLoad) (void)signDelay;
+    if (fromLoad) Services::Sign->CheckSignDialog(signDelay);
 }
 
 void PlotService::AnnounceGroup() const {

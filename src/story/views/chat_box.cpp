@@ -49,13 +49,8 @@ void ChatBox::Settle() {
     nextArrow->SetActive(false);
 }
 
-void ChatBox::FadeTo(float alpha) {
-    tween::KillAll(fader);
-    tween::Fade(fader, alpha, DialoguePlot::SwitchDuration);
-}
-
 void ChatBox::FadeAway() {
-    FadeTo(0);
+    tween::Fade(fader, 0, DialoguePlot::SwitchDuration);
     GetObject()->Destroy(DialoguePlot::SwitchDuration);
 }
 

@@ -20,7 +20,6 @@ public:
     void SetChatBox(const DialogueAction& step);
     // It is no longer the newest: ends its growing and hides its arrow.
     void Settle();
-    void FadeTo(float alpha);
     // Both destroy it: where it stands, or after leaving by its speaker's side.
     void FadeAway();
     void DestroyThis();

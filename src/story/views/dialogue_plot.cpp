@@ -17,8 +17,8 @@ using namespace framework;
 
 namespace {
 
-// By age, newest first. A long talk would otherwise hide the room that it is about.
-constexpr std::array BoxAlphas{1.0f, 0.9f};
+// A long talk would otherwise hide the room that it is about.
+constexpr size_t MostBoxes = 2;
 
 }  // namespace
 
@@ -85,16 +85,11 @@ void DialoguePlot::AddChatBox(const DialogueAction& step) {
     box->GetObject()->SetActive(true);
     box->SetChatBox(step);
     allChat.emplace_back(box);
-    FadeOlderBoxes();
-    inSwitchTw = false;
-}
-
-void DialoguePlot::FadeOlderBoxes() {
-    if (allChat.size() > BoxAlphas.size()) {
+    if (allChat.size() > MostBoxes) {
         allChat.front()->FadeAway();
         allChat.erase(allChat.begin());
     }
-    for (size_t age = 1; age < allChat.size(); ++age) allChat[allChat.size() - 1 - age]->FadeTo(BoxAlphas[age]);
+    inSwitchTw = false;
 }
 
 void DialoguePlot::OnTap() {

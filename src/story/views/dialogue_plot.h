@@ -28,7 +28,6 @@ private:
     void OnUIShowArgs(const DialogueAction* step, engine::Action next, engine::Action skip);
     void OnAddDialogue(const DialogueAction& step, engine::Action next, engine::Action skip);
     void AddChatBox(const DialogueAction& step);
-    void FadeOlderBoxes();
 
     engine::Ref<ChatBox> leftChat, rightChat;
     engine::Ref<engine::Object> chatParent;
