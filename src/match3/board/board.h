@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/common/singleton.h"
 #include "match3/board/board_host.h"
 #include "match3/board/node.h"
@@ -48,6 +48,7 @@ public:
 
     // ---- Input (board_input.cpp)
     bool CheckCanOperate() const;
+    bool IsPointerOverInterface() const;
     // What the press that begins a move does: the cascade count and the pollution mark start afresh.
     void ResetBoard();
 
@@ -143,15 +144,15 @@ private:
     bool CheckGenerateMarshmallow() const;
 
     Routine CheckHint();
-    Routine ShowHint();
+    void ShowHint();
     Routine RegenerateUntilMove();
     void NoMoveRegenerate();
     Routine RefreshTween();
 
     void SetStartProps();
     Routine ChangeItemByStartProp();
-    Routine Add5MovesByStartProp();
-    void Add_5Moves(Vec2 startPos);
+    void Add5MovesByStartProp();
+    void Add_5Moves(Vec2 startPos, float delay);
 
     Routine RunSweep(Routine sweep);
 

@@ -50,6 +50,7 @@ struct BoardAssetPath {
     static Path RowPropEffect() { return "Effects/RowPropEffect"; }
     static Path ColumnPropEffect() { return "Effects/ColumnPropEffect"; }
     static Path HammerEffect() { return "Effects/HammerEffect"; }
+    static Path BoxPropEffect() { return "Effects/BoxPropEffect"; }
     static Path CollectionItem() { return "Prefabs/CollectItem"; }
     static Path FiveMoves() { return "Prefabs/FiveMoves"; }
 

@@ -31,6 +31,8 @@ public:
     Node* RightNeighbor() const { return Neighbor(0, 1); }
     // Whether a fence, on either cell, lies between this cell and that neighbour.
     bool IsFenced(SwapDirection direction) const;
+    // The neighbour's piece, if it is free to move and no fence is in the way.
+    Item* SwapPartner(SwapDirection direction) const;
 
     // ---- Making pieces. The new piece takes the cell; one that was there is not removed.
     // Draws the colour of a kind that leaves it to chance. Null for None.
@@ -38,7 +40,7 @@ public:
     Item* InstantiateItem(ItemType type);
     // Removes the present piece at once, without a hit.
     Item* ChangeNodeItemToTargetType(ItemType type);
-    // Takes over a piece from another cell, which is left empty. On the screen the piece stays where it is.
+    // Takes over a piece from another cell. On the screen the piece stays where it is.
     void Receive(Item& piece);
 
     // The run of one colour through this cell: its own piece, those to the left or above, then the others. Empty when

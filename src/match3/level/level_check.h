@@ -1,0 +1,11 @@
+// Refuses a level that a board could not be built from or played on.
+#pragma once
+
+namespace match3 {
+
+class LevelLoader;
+
+// Throws std::runtime_error with the first fault that it finds.
+void CheckLevel(const LevelLoader& level);
+
+}  // namespace match3

@@ -1,0 +1,58 @@
+#include "match3/level/player_record.h"
+
+#include "client/core/services.h"
+#include "economy/inventory/common_service.h"
+#include "economy/inventory/misc_config.h"
+#include "home/cats/cat_service.h"
+#include "match3/boosters/energy_ball.h"
+
+namespace match3::player {
+namespace {
+
+using client::Services;
+
+economy::ItemType ItemOf(BoosterType booster) {
+    switch (booster) {
+        case BoosterType::BoxBreaker: return economy::ItemType::Prop_Bomb;
+        case BoosterType::SingleBreaker: return economy::ItemType::Hammer;
+        case BoosterType::ColumnBreaker: return economy::ItemType::ClearVertical;
+        case BoosterType::RowBreaker: return economy::ItemType::ClearHorizontal;
+        case BoosterType::None: break;
+    }
+    throw std::invalid_argument("No booster is armed");
+}
+
+}  // namespace
+
+std::optional<int> HardLevelMoves(int level) {
+    const economy::HardLevel* hard = Services::Common ? Services::Common->GetHardLevel(level) : nullptr;
+    return hard ? std::optional(hard->StepCount) : std::nullopt;
+}
+
+int BonusMoves() {
+    return Services::Cat ? engine::Truncate(Services::Cat->GetCatBuffValue(home::CatBuff::StepCount)) : 0;
+}
+
+bool HasEnergyBall(int playedLevel) {
+    return (Services::Common ? Services::Common->Level : playedLevel) >= EnergyBall::UnlockLevel;
+}
+
+float CombineRewardRate() {
+    return Services::Common ? economy::MiscConfig::CombineRewardRate : 0;
+}
+
+void SpendBooster(BoosterType booster) {
+    if (Services::Common) Services::Common->ChangeItemAmount(ItemOf(booster), -1);
+}
+
+void SpendStartProp(const StartProp& prop) {
+    if (Services::Common && prop.fromStock) Services::Common->ChangeItemAmount(prop.type, -1);
+}
+
+void CountClearedCookie(int) {}
+
+void RecordWin(int level) {
+    if (Services::Common) Services::Common->SetLevel(level);
+}
+
+}  // namespace match3::player
