@@ -1,0 +1,130 @@
+#include "playtest/bot/solve.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/scene_walk.h"
+#include "match3/boosters/energy_ball.h"
+#include "match3/level/level_names.h"
+#include "match3/pieces/item.h"
+#include "playtest/bot/bot.h"
+#include "playtest/view.h"
+
+namespace playtest {
+
+using namespace match3;
+
+namespace {
+
+// In seconds.
+constexpr float LongestTurn = 300, Glance = 0.25f;
+constexpr int MostActions = 1000;
+
+bool HasEnded() {
+    return IsOpen("UI/CelebrateDialog") || IsOpen("UI/RevivalDialog") || IsOpen("UI/LoseDialog");
+}
+
+Vec2 Where(const Node& cell) {
+    return WorldToDesign(cell.Position());
+}
+
+// A tutorial shades all but the cells that it speaks of.
+bool IsReachable(const Node& cell) {
+    const Drawable* const hit = SceneWalk::HitTest(Camera::WorldToScreen(cell.Position()));
+    return hit && hit->GetObject()->IsInside(cell.board->GetObject());
+}
+
+bool UseEnergyBall(Session& session) {
+    for (const auto& [object, at] : ReachableControls()) {
+        const EnergyBall* const ball = object->GetInParents<EnergyBall>();
+        if (!ball || !ball->IsReady()) continue;
+        session.Tap(at);
+        return true;
+    }
+    return false;
+}
+
+bool UseArmedBooster(Session& session, const Board& board) {
+    if (board.booster == BoosterType::None) return false;
+    for (const Item* piece : board.GetListItems()) {
+        if (!piece->Destroyable() || !IsReachable(*piece->node)) continue;
+        session.Tap(Where(*piece->node));
+        return true;
+    }
+    return false;
+}
+
+bool MakeBestMove(Session& session, const Board& board) {
+    for (const Move& move : Bot(board).RankMoves()) {
+        const Node& cell = *board.GetNode(move.row, move.column);
+        if (!IsReachable(cell)) continue;
+        if (move.IsDoubleTap()) {
+            session.Tap(Where(cell));
+            session.Tap(Where(cell));
+        } else {
+            session.Drag(Where(cell), Where(*cell.Neighbor(move.direction)));
+        }
+        return true;
+    }
+    return false;
+}
+
+// A step that shades the whole board leaves one control to press: its own button, or the booster that it introduces.
+bool FollowTutorial(Session& session, const Board& board) {
+    if (const auto next = FindControl("Next")) {
+        session.Tap(*next);
+        return true;
+    }
+    if (std::ranges::any_of(board.Nodes(), [](const Node* cell) { return IsReachable(*cell); })) return false;
+    const std::vector<Control> controls = ReachableControls();
+    if (controls.size() == 1) session.Tap(controls.front().at);
+    return controls.size() == 1;
+}
+
+std::string CellText(const Node& cell) {
+    if (cell.tile->NoTile()) return std::string(TileNames[static_cast<int>(cell.tile->type)]);
+    std::string text = cell.item ? ItemNames()[static_cast<int>(cell.item->type)] : "empty";
+    const auto add = [&](const auto& layer, const auto& names) {
+        if (layer) text += fmt::format("+{}", names[static_cast<int>(layer->type)]);
+    };
+    add(cell.floor, GrassNames);
+    add(cell.waffle, WaffleNames);
+    add(cell.freeze, FreezeNames);
+    add(cell.cage, CageNames);
+    add(cell.fence, FenceNames);
+    return text;
+}
+
+}  // namespace
+
+bool Solve(Session& session) {
+    session.Until("UI/GameBoard");
+    const Ref<Board> board = Board::Ins();
+    for (int actions = 0; actions < MostActions; ++actions) {
+        if (!session.WaitFor([&] { return HasEnded() || board->CheckCanOperate(); }, LongestTurn)) break;
+        if (HasEnded()) return IsOpen("UI/CelebrateDialog");
+        const bool acted = FollowTutorial(session, *board) || UseArmedBooster(session, *board) ||
+                           UseEnergyBall(session) || MakeBestMove(session, *board);
+        if (!acted) session.Wait(Glance);
+    }
+    throw Failure(fmt::format("the level does not end; the screens are {}", OpenScreens()));
+}
+
+JObject LookAtBoard(const Board& board) {
+    const LevelLoader& level = board.levelLoader;
+    JArray targets, rows;
+    for (std::size_t i = 0; i < level.LevelTargets.size(); ++i) {
+        const LevelTarget& target = level.LevelTargets[i];
+        targets.Add(JObject{{"type", target.TargetType}, {"color", target.TargetColor}, {"left", board.targetLefts[i]}});
+    }
+    for (int row = 0; row < level.Row; ++row) {
+        JArray cells;
+        for (int column = 0; column < level.Column; ++column) cells.Add(CellText(*board.GetNode(row, column)));
+        rows.Add(cells);
+    }
+    const IVec2 first = glm::round(Where(*board.GetNode(0, 0)));
+    return {{"level", level.Level}, {"ready", board.CheckCanOperate()}, {"moves", board.moveLeft}, {"targets", targets},
+            {"x", first.x}, {"y", first.y}, {"cellSize", Board::NodeSize() * DesignPixelsPerUnit}, {"rows", rows}};
+}
+
+}  // namespace playtest

@@ -1,0 +1,18 @@
+// The open level as a playtest meets it: read from the screen and played by pointer.
+#pragma once
+
+#include "framework/json/json.h"
+#include "playtest/session.h"
+
+namespace match3 {
+class Board;
+}
+
+namespace playtest {
+
+// Lets the bot play until the celebration, the revival dialog or the lose dialog is open. True for a win.
+bool Solve(Session& session);
+
+framework::JObject LookAtBoard(const match3::Board& board);
+
+}  // namespace playtest
