@@ -2,6 +2,8 @@
 
 #include "engine/assets/type.h"
 #include "match3/board/board.h"
+#include "match3/boosters/energy_ball.h"
+#include "match3/boosters/use_prop_mask.h"
 #include "match3/effects/fx_shape.h"
 #include "match3/effects/game_audio_controller.h"
 #include "match3/effects/game_main_camera.h"
@@ -14,6 +16,7 @@ namespace match3 {
 void RegisterTypes() {
     Types::Register<Board>("Board");
     Types::Register<Cage>("Cage");
+    Types::Register<EnergyBall>("EnergyBall");
     Types::Register<Fence>("Fence");
     Types::Register<Floor>("Floor");
     Types::Register<Freeze>("Freeze");
@@ -23,6 +26,7 @@ void RegisterTypes() {
     Types::Register<Item>("Item");
     Types::Register<Node>("Node");
     Types::Register<Tile>("Tile");
+    Types::Register<UsePropMask>("UsePropMask");
     Types::Register<UVChainLightning>("UVChainLightning");
     Types::Register<Waffle>("Waffle");
     RegisterScreenTypes();

@@ -3,6 +3,8 @@
 #include "client/core/services.h"
 #include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
+#include "match3/board/board.h"
+#include "playtest/bot/solve.h"
 #include "playtest/view.h"
 
 namespace playtest {
@@ -26,6 +28,7 @@ JObject Look() {
     look.Set("level", Services::Common->Level);
     look.Set("energy", Services::Strength->Strength());
     look.Set("items", items);
+    if (const match3::Board* board = match3::Board::Ins()) look.Set("board", LookAtBoard(*board));
     return look;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/value.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "playtest/bot/solve.h"
 #include "playtest/look.h"
 #include "playtest/view.h"
 
@@ -106,6 +107,7 @@ constexpr Command Commands[] = {
     {"kill", [](Session&, Rest) {}},
     {"expect", Expect},
     {"look", PrintLook},
+    {"solve", [](Session& session, Rest) { Solve(session); }},
     {"shot", [](Session& session, Rest rest) { session.Shot(rest.text); }},
 };
 

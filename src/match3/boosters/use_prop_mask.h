@@ -2,12 +2,8 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "framework/common/uses_engine.h"
+#include "framework/ui/stack/ui_group.h"
 #include "match3/boosters/booster_type.h"
-
-namespace framework {
-class UIGroup;
-}
 
 namespace match3 {
 
@@ -30,10 +26,10 @@ private:
         Ref<Object> BoosterObj;
     };
 
-    void CloseHint();
+    void Arm(BoosterType boosterType);
 
     std::vector<BoosterMask> maskObjs;
-    Ref<UIGroup> hint;
+    UIGroup hint;
 };
 
 }  // namespace match3

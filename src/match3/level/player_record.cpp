@@ -1,15 +1,21 @@
 #include "match3/level/player_record.h"
 
+#include "activities/tasks/task_service.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
 #include "home/cats/cat_service.h"
 #include "match3/boosters/energy_ball.h"
+#include "match3/pieces/item_type.h"
 
 namespace match3::player {
 namespace {
 
+using activities::TaskType;
 using client::Services;
+
+// By colour; orange has no task.
+constexpr std::array<std::optional<TaskType>, ColorCount> ClearingTasks{TaskType::ClearBlueItem, TaskType::ClearGreenItem, std::nullopt, TaskType::ClearPurpleItem, TaskType::ClearRedItem, TaskType::ClearYellowItem};
 
 economy::ItemType ItemOf(BoosterType booster) {
     switch (booster) {
@@ -43,13 +49,17 @@ float CombineRewardRate() {
 
 void SpendBooster(BoosterType booster) {
     if (Services::Common) Services::Common->ChangeItemAmount(ItemOf(booster), -1);
+    if (Services::Task) Services::Task->AddProgress(TaskType::UseProp);
 }
 
 void SpendStartProp(const StartProp& prop) {
     if (Services::Common && prop.fromStock) Services::Common->ChangeItemAmount(prop.type, -1);
 }
 
-void CountClearedCookie(int) {}
+void CountClearedCookie(int color) {
+    const std::optional<TaskType> task = ClearingTasks[color - 1];
+    if (task && Services::Task) Services::Task->AddProgress(*task);
+}
 
 void RecordWin(int level) {
     if (Services::Common) Services::Common->SetLevel(level);
