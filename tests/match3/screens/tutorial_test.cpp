@@ -1,0 +1,93 @@
+#include "engine/assets/assets.h"
+#include "match3/board/board_asset_path.h"
+#include "match3/screens/level_screen_fixture.h"
+#include "match3/tutorial/level_helper.h"
+#include "match3/tutorial/level_step.h"
+#include "playtest/level_help.h"
+
+namespace match3 {
+namespace {
+
+class Tutorial : public LevelScreenFixture {
+protected:
+    static LevelStep* Step() { return GameBoard::Ins()->GetObject()->GetInChildren<LevelStep>(); }
+    static std::string StepPath() { return Step() ? std::string(Step()->GetObject()->TemplatePath()) : ""; }
+
+    void Drag(int from, int to) {
+        const auto at = [](int cell) { return playtest::WorldToDesign(Board::Ins()->Nodes()[cell]->Position()); };
+        session.Drag(at(from), at(to));
+        Wait(0.6f);
+    }
+};
+
+class EveryTutorial : public Tutorial, public testing::WithParamInterface<int> {};
+
+// Fails when a level's biscuits, the permitted swaps and the step's hand no longer agree.
+TEST_P(EveryTutorial, CanBeFollowedToItsEndAndShowsOnce) {
+    const int level = GetParam();
+    OpenLevel(level);
+    for (int step = 1; step <= LevelHelper::StepCount(level); ++step) {
+        ASSERT_TRUE(session.WaitFor([&] { return StepPath() == BoardAssetPath::LevelStep(level, step); }, 30)) << step;
+        playtest::FollowLevelHelp(session);
+    }
+    AwaitTurn();
+    Wait(2);
+    EXPECT_EQ(StepPath(), "");
+
+    OpenLevel(level);
+    EXPECT_EQ(StepPath(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryTutorial, testing::Values(1, 2, 3, 4, 5, 7, 12, 13, 20, 25, 27, 29, 32));
+
+TEST_F(Tutorial, EveryStepHasATemplate) {
+    for (int level = 1; level <= economy::CommonService::MaxLevel; ++level) {
+        for (int step = 1; step <= LevelHelper::StepCount(level); ++step) {
+            EXPECT_TRUE(Assets::FindTemplate(BoardAssetPath::LevelStep(level, step))) << level << ' ' << step;
+        }
+    }
+}
+
+TEST_F(Tutorial, OnlyTheTaughtSwapGoesThrough) {
+    OpenLevel(1);
+    Tap("Next");
+    const int moves = Board::Ins()->moveLeft;
+    for (const auto& [from, to] : {std::pair(10, 9), std::pair(17, 24), std::pair(3, 10), std::pair(30, 31)}) {
+        Drag(from, to);
+        EXPECT_EQ(StepPath(), "LevelHelps/Level1Step2") << from;
+    }
+    Drag(17, 10);
+    EXPECT_EQ(Board::Ins()->moveLeft, moves - 1);
+}
+
+TEST_F(Tutorial, LeftHalfWayItRunsAgainAndGivesOnlyToEmptyHands) {
+    SetStock(Goods::Hammer, 3);
+    OpenLevel(12);
+    EXPECT_EQ(Stock(Goods::Hammer), 3);
+
+    SetStock(Goods::Hammer, 0);
+    OpenLevel(12);
+    EXPECT_EQ(StepPath(), "LevelHelps/Level12Step1");
+    EXPECT_EQ(Stock(Goods::Hammer), 4);
+}
+
+TEST_F(Tutorial, TheStartDialogTeachesItsBoosterOnce) {
+    for (const auto& [level, gift] : {std::pair(15, Goods::ClearCross), {19, Goods::Rainbow}, {21, Goods::Bomb}}) {
+        SetStock(gift, 0);
+        OpenStart(level);
+        EXPECT_EQ(Stock(gift), 4);
+        EXPECT_FALSE(playtest::FindControl("Play"));
+        EXPECT_TRUE(playtest::FollowLevelHelp(session));
+        Tap("Play");
+        AwaitTurn();
+        EXPECT_EQ(Stock(gift), 3);
+
+        SetStock(gift, 0);
+        OpenStart(level);
+        EXPECT_FALSE(playtest::FollowLevelHelp(session));
+        EXPECT_EQ(Stock(gift), 0);
+    }
+}
+
+}  // namespace
+}  // namespace match3
