@@ -5,6 +5,7 @@
 #include "engine/assets/value.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "playtest/bot/solve.h"
+#include "playtest/campaign.h"
 #include "playtest/look.h"
 #include "playtest/view.h"
 
@@ -105,6 +106,7 @@ constexpr Command Commands[] = {
     {"restart", Restart},
     {"quit", [](Session& session, Rest) { session.Quit(); }},
     {"kill", [](Session&, Rest) {}},
+    {"campaign", [](Session& session, Rest rest) { Campaign(session, rest.NextNumber<int>()); }},
     {"expect", Expect},
     {"look", PrintLook},
     {"solve", [](Session& session, Rest) { Solve(session); }},

@@ -49,8 +49,10 @@ bool IsPostcardGuideDue() {
 }
 
 bool IsTaskGuideDue() {
-    return !Services::Task->TaskGuide && Services::Common->Level >= MiscConfig::Unlock_Task &&
-           Services::Task->ShowRedPoint();
+    if (Services::Task->TaskGuide || Services::Common->Level < MiscConfig::Unlock_Task) return false;
+    // Yesterday's tasks would be gone by the time that the guide had opened the list.
+    Services::Task->CheckToRefreshTask();
+    return Services::Task->ShowRedPoint();
 }
 
 }  // namespace

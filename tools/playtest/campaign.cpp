@@ -1,0 +1,200 @@
+#include "playtest/campaign.h"
+
+#include <fmt/ranges.h>
+
+#include "client/core/services.h"
+#include "economy/energy/strength_service.h"
+#include "economy/inventory/common_service.h"
+#include "economy/inventory/misc_config.h"
+#include "engine/core/random.h"
+#include "framework/ui/stack/ui_mod.h"
+#include "playtest/bot/solve.h"
+#include "playtest/view.h"
+#include "story/guide/block_click.h"
+#include "story/missions/main_task_item.h"
+#include "story/plot/plot_service.h"
+
+namespace playtest {
+
+using namespace framework;
+using client::Services;
+
+namespace {
+
+// In seconds of game time.
+constexpr float Glance = 0.15f, QuietTime = 2.5f, Patience = 8, StuckTime = 300;
+constexpr int MostAttempts = 100;
+
+// The controls that lead on and cost nothing, in the order in which a player would reach for them.
+constexpr std::string_view WaysOn[] = {"Next",  "Celebrate", "Continue", "Take",   "Choose", "Collect", "Ok",
+                                       "Close", "GiveUp",    "Home",     "Cancel", "Later",  "Back",    "CloseVideo"};
+
+bool CanAfford(const story::PlotData* plot) {
+    return plot->Price() <= Services::Common->GetItemAmount(economy::ItemType::MovePoint);
+}
+
+bool HasEnergy() {
+    return !Services::Strength->IsZero() || Services::Strength->InFree();
+}
+
+// The screen that has the player's attention, leaving aside tips and guides.
+std::string TopScreen() {
+    const UIGroup top = ModMenu::Ins() ? ModMenu::Ins()->CurrentGroup() : UIGroup();
+    for (auto screen = top.Objects().rbegin(); screen != top.Objects().rend(); ++screen) {
+        if ((*screen)->TemplatePath() != "UI/TopPanel") return std::string((*screen)->TemplatePath());
+    }
+    return {};
+}
+
+bool IsStoryShowing() {
+    return ModPlot::Ins()->CurrentGroup().IsOpen();
+}
+
+class Player {
+public:
+    Player(Session& playing, int level, bool buysMissions)
+        : session(playing), goal(level), followsStory(buysMissions) {}
+
+    void Play() {
+        session.Until("UI/MainBoard");
+        while (quietFor < QuietTime || WantsMission() || WantsLevel()) {
+            session.Wait(Glance);
+            quietFor = IsIdleAtHome() ? quietFor + Glance : 0;
+            CheckProgress();
+            Act();
+        }
+    }
+
+private:
+    bool WantsMission() const {
+        return followsStory && std::ranges::any_of(Services::Plot->PlayablePlots(), CanAfford);
+    }
+    bool WantsLevel() const { return Services::Common->Level < goal && !Services::Common->CheckMaxLevel(); }
+
+    static bool IsIdleAtHome() {
+        return TopScreen() == "UI/MainBoard" && !IsStoryShowing() && !ModTip::Ins()->CurrentGroup().IsOpen() &&
+               FindControl("Level");
+    }
+
+    void Act() {
+        const std::string screen = TopScreen();
+        if (IsStoryShowing() && FollowStory()) return;
+        if (IsIdleAtHome()) return ActAtHome();
+        if (screen == "UI/GameBoard") return PlayLevel();
+        if (screen == "UI/LevelStartDialog" && WantsLevel() && !WantsMission() && HasEnergy()) return (void)Try("Play");
+        if (screen == "UI/PlotTaskDialog" && WantsMission()) return BuyMission();
+        if (screen != "UI/MainBoard" || ModTip::Ins()->CurrentGroup().IsOpen()) LeaveDialog();
+    }
+
+    // False while a guide stands aside, and the screen under it is free.
+    bool FollowStory() {
+        const std::vector<Control> controls = ReachableControls();
+        if (Try("Next") || controls.empty()) return true;
+        const Object* overlay = ModPlot::Ins()->CurrentGroup().Objects().back();
+        const auto* step = overlay->Get<story::BlockClick>();
+        if (!step || !step->Control()) return false;
+        if (TopScreen() == "UI/LevelStartDialog" && !HasEnergy()) WaitForEnergy();
+        std::vector<Control> lit = controls;
+        std::erase_if(lit, [&](const Control& control) {
+            return !control.object->IsInside(step->Control()) && !step->Control()->IsInside(control.object);
+        });
+        if (!lit.empty()) Tap(lit[dice.Range(0, static_cast<int>(lit.size()))].at);
+        return true;
+    }
+
+    void ActAtHome() {
+        if (WantsMission()) {
+            Try("Missions");
+        } else if (WantsLevel()) {
+            if (!HasEnergy()) WaitForEnergy();
+            Try("Level");
+        }
+    }
+
+    void BuyMission() {
+        for (const Control& control : ReachableControls()) {
+            const auto* cell = control.object->GetInParents<story::MainTaskItem>();
+            if (cell && CanAfford(cell->Plot())) return (void)Try(*control.object);
+        }
+    }
+
+    void PlayLevel() {
+        if (++attempts > MostAttempts) Fail(fmt::format("it has not been won in {} attempts", MostAttempts));
+        Solve(session);
+        stalledFor = 0;
+    }
+
+    void WaitForEnergy() {
+        session.MoveClock(economy::MiscConfig::StrengthInterval * Services::Strength->MaxStrength());
+        if (!session.WaitFor(HasEnergy, StuckTime)) Fail("no energy came back");
+    }
+
+    // A dialog with no control that it knows gets the back key, and at last any control at all.
+    void LeaveDialog() {
+        if (std::ranges::any_of(WaysOn, [&](std::string_view name) { return FindControl(name).has_value(); })) {
+            Try(*std::ranges::find_if(WaysOn, [](std::string_view name) { return FindControl(name).has_value(); }));
+        } else if (const std::vector<Control> controls = ReachableControls();
+                   untouchedFor > Patience && !controls.empty()) {
+            session.Tap(controls[dice.Range(0, static_cast<int>(controls.size()))].at);
+        }
+    }
+
+    // These tap a control once it has come to rest; false when it cannot be reached.
+    bool Try(std::string_view name) {
+        return TapIfStill([&] { return FindControl(name); });
+    }
+    bool Try(Object& control) {
+        return TapIfStill([object = Ref(&control)] { return object ? TapPoint(*object) : std::nullopt; });
+    }
+
+    bool TapIfStill(const std::function<std::optional<Vec2>()>& locate) {
+        constexpr float StillSpeed = 4;
+        const std::optional<Vec2> before = locate();
+        if (!before) return false;
+        session.RunFrame();
+        if (const std::optional<Vec2> now = locate(); now && glm::distance(*before, *now) < StillSpeed) Tap(*now);
+        return true;
+    }
+
+    void Tap(Vec2 at) {
+        session.Tap(at);
+        untouchedFor = 0;
+    }
+
+    void CheckProgress() {
+        untouchedFor += Glance;
+        stalledFor += Glance;
+        const std::tuple now(Services::Common->Level, Services::Plot->GroupIndex(),
+                             Services::Plot->PlayablePlots().size());
+        if (std::exchange(progress, now) != now) stalledFor = attempts = 0;
+        if (stalledFor > StuckTime) Fail("nothing leads on");
+    }
+
+    [[noreturn]] static void Fail(std::string_view reason) {
+        std::vector<std::string> names;
+        for (const Control& control : ReachableControls()) names.push_back(control.object->Name());
+        throw Failure(fmt::format("stuck at level {}: {}; the screens are {} and the controls {}",
+                                  Services::Common->Level, reason, OpenScreens(), names));
+    }
+
+    Session& session;
+    const int goal;
+    const bool followsStory;
+    // Its own, so that its choices leave the game's sequence alone.
+    RandomSource dice{session.Options().seed};
+    std::tuple<int, int, size_t> progress;
+    float quietFor = 0, untouchedFor = 0, stalledFor = 0;
+    int attempts = 0;
+};
+
+}  // namespace
+
+void Campaign(Session& session, int level) {
+    Player(session, level, true).Play();
+}
+
+void ReturnHome(Session& session) {
+    Player(session, 0, false).Play();
+}
+
+}  // namespace playtest
