@@ -15,6 +15,8 @@
 #include "activities/postcards/post_card_dialog.h"
 #include "activities/sign_in/activity_dialog.h"
 #include "activities/sign_in/sign_dialog.h"
+#include "activities/tasks/event_record_dialog.h"
+#include "activities/tasks/task_item.h"
 #include "activities/wheel/spin_dialog.h"
 #include "activities/wheel/up_spin_rate.h"
 #include "engine/assets/type.h"
@@ -50,6 +52,8 @@ void RegisterTypes() {
     Types::Register<SignItem>("SignItem");
     Types::Register<SpinDialog>("SpinDialog");
     Types::Register<UpSpinRate>("UpSpinRate");
+    Types::Register<EventRecordDialog>("EventRecordDialog");
+    Types::Register<TaskItem>("TaskItem");
 }
 
 }  // namespace activities

@@ -1,5 +1,8 @@
 #include "client/client_types.h"
 
+#include "client/ads/native_ads.h"
+#include "client/ads/remove_ads_btn.h"
+#include "client/ads/remove_ads_dialog.h"
 #include "client/dialogs/cd_key_dialog.h"
 #include "client/dialogs/evaluation_dialog.h"
 #include "client/dialogs/exit_game_dialog.h"
@@ -24,6 +27,10 @@ void RegisterTypes() {
     Types::Register<LoadingDialog>("LoadingDialog");
     Types::Register<NetControlBtn>("NetControlBtn");
     Types::Register<SNSButton>("SNSButton");
+    Types::Register<RemoveAdsDialog>("RemoveAdsDialog");
+    Types::Register<RemoveAdsBtn>("RemoveAdsBtn");
+    Types::Register<NativeAds>("NativeAds");
+    Types::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
 }
 
 }  // namespace client

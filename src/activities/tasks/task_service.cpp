@@ -33,7 +33,7 @@ TaskData::TaskData(const JToken& row)
     : Type(row["Type"].AsEnum<TaskType>()), Target(row["Target"].AsInt()), baseKeys(row["Keys"].AsInt()) {}
 
 int TaskData::Keys() const {
-    return baseKeys;
+    return Truncate((Services::Cat->GetCatBuffValue(home::CatBuff::PassportReward) + 1) * static_cast<float>(baseKeys));
 }
 
 std::string TaskInfo::Detail() const {

@@ -1,6 +1,8 @@
 #include "economy/inventory/top_panel.h"
 
 #include "economy/energy/strength_tip.h"
+#include "economy/mall/mall_dialog.h"
+#include "economy/shop/shop_dialog.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "engine/tween/tween.h"
@@ -27,9 +29,15 @@ void TopPanel::Describe(Type<TopPanel>& type) {
     type.Handler("OnFullStrengthClick", &TopPanel::OnFullStrengthClick);
 }
 
-void TopPanel::OnAddDiamondClick() {}
+void TopPanel::OnAddDiamondClick() {
+    CloseOwnGroup();
+    MallDialog::Show(MallDialog::DiamondPage);
+}
 
-void TopPanel::OnAddCoinClick() {}
+void TopPanel::OnAddCoinClick() {
+    CloseOwnGroup();
+    ShopDialog::Show(ShopDialog::CoinTab);
+}
 
 void TopPanel::OnAddStarClick() {
     if (match3::MovePointTip::Ins()) return;

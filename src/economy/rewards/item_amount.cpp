@@ -1,7 +1,10 @@
 #include "economy/rewards/item_amount.h"
 
+#include "client/core/client.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "economy/mall/extra_free_diamond.h"
+#include "economy/shop/shop_dialog.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
 #include "match3/dialogs/move_point_tip.h"
@@ -31,7 +34,11 @@ void ItemAmount::OnChange() {
 }
 
 void ItemAmount::OnAddClick() {
-    if (itemType == ItemType::MovePoint) match3::MovePointTip::Show();
+    if (itemType == ItemType::MovePoint) return match3::MovePointTip::Show();
+    if (itemType == ItemType::Coin) return ShopDialog::Show(ShopDialog::CoinTab, true);
+    if (itemType != ItemType::Diamond) return;
+    if (client::Client::Ins->Config.SupportIAP) return ExtraFreeDiamond::Show();
+    ShopDialog::Show(ShopDialog::CoinTab, false);
 }
 
 }  // namespace economy

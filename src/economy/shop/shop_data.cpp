@@ -1,10 +1,33 @@
 #include "economy/shop/shop_data.h"
 
+#include "client/core/services.h"
 #include "framework/common/utils.h"
+#include "framework/storage/encrypted_prefs.h"
+#include "framework/text/localized_util.h"
+#include "home/cats/cat_service.h"
 
 namespace economy {
 
 using namespace framework;
+
+namespace {
+
+int Discounted(int price) {
+    return Truncate(client::Services::Cat->GetCatBuffValue(home::CatBuff::ShopDiscount) * static_cast<float>(price));
+}
+
+std::string ReceivedKey(int tab) {
+    return fmt::format("ShopGift_{}", tab);
+}
+
+}  // namespace
+
+ShopCoinData::ShopCoinData(const JToken& row)
+    : BuyAmount(row["BuyAmount"].AsInt()), baseCost(row["CostAmount"].AsInt()) {}
+
+int ShopCoinData::CostAmount() const {
+    return Discounted(baseCost);
+}
 
 ShopPropData::ShopPropData(const JToken& row)
     : BuyItem(row["BuyItemId"].AsInt(), row["BuyAmount"].AsInt()),
@@ -12,7 +35,7 @@ ShopPropData::ShopPropData(const JToken& row)
       baseUnitPrice(row["CostItemId"].AsInt(), row["UnitAmount"].AsInt()) {}
 
 Item ShopPropData::UnitPrice() const {
-    return baseUnitPrice;
+    return {baseUnitPrice.Type, Discounted(baseUnitPrice.Amount)};
 }
 
 Item ShopPropData::GetFullPrice() const {
@@ -29,6 +52,18 @@ ShopGiftData::ShopGiftData(const JToken& row)
     const std::vector<int> kinds = Utils::Str2Arr(row["BuyItemId"].AsString(), ParseInt);
     const std::vector<int> amounts = Utils::Str2Arr(row["BuyAmount"].AsString(), ParseInt);
     for (std::size_t i = 0; i < kinds.size(); ++i) BuyItems.emplace_back(kinds[i], amounts.at(i));
+}
+
+std::string ShopGiftData::LocalName() const {
+    return LocalizedDict::Ins().Has(Name) ? LocalizedUtil::T(Name) : Name;
+}
+
+bool ShopGiftData::IsReceived() const {
+    return EncryptedPrefs::GetBool(ReceivedKey(Type));
+}
+
+void ShopGiftData::SetReceived() const {
+    EncryptedPrefs::SetBool(ReceivedKey(Type), true);
 }
 
 }  // namespace economy

@@ -1,4 +1,4 @@
-// The rows of the shop's tables of boosters, cat goods and gift cards.
+// The rows of the shop's tables of coins, boosters, cat goods and gift cards.
 #pragma once
 
 #include <vector>
@@ -6,6 +6,19 @@
 #include "economy/inventory/item.h"
 
 namespace economy {
+
+class ShopCoinData {
+public:
+    explicit ShopCoinData(const framework::JToken& row);
+
+    // In diamonds, after the cats' bonus.
+    int CostAmount() const;
+
+    int BuyAmount;
+
+private:
+    int baseCost;
+};
 
 class ShopPropData {
 public:
@@ -26,6 +39,12 @@ private:
 
 struct ShopGiftData {
     explicit ShopGiftData(const framework::JToken& row);
+
+    // Name is shown as it is, unless it is a text key.
+    std::string LocalName() const;
+    // Each tab's card can be had only once.
+    bool IsReceived() const;
+    void SetReceived() const;
 
     int ID;
     std::string Name;
