@@ -27,7 +27,7 @@ TEST_F(LevelEnd, AWinPaysAtOnceAndItsVideoTriplesItOnce) {
     EXPECT_EQ(Energy(), 1);
 
     Watch("Double");
-    EXPECT_FALSE(playtest::FindControl("Double"));
+    EXPECT_FALSE(StartsVideo("Double"));
     Tap("Continue");
     EXPECT_EQ(Takings(), (Purse{1, 300, 30}));
     EXPECT_EQ(Services::Common->Level, 11);

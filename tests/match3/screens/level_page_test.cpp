@@ -99,21 +99,19 @@ TEST_F(LevelPage, ThePausesCoinVideoCoolsDownAndRunsOut) {
     Tap("Pause");
     Watch("CoinVideo");
     EXPECT_TRUE(Shows("1 / 5"));
-    EXPECT_FALSE(playtest::FindControl("CoinVideo"));
+    EXPECT_FALSE(StartsVideo("CoinVideo"));
 
     Tap("Resume");
     MoveClock(295);
     Tap("Pause");
-    Wait(0.5f);
-    EXPECT_FALSE(playtest::FindControl("CoinVideo"));
+    EXPECT_FALSE(StartsVideo("CoinVideo"));
     Wait(5);
     Watch("CoinVideo");
 
     Tap("Resume");
     MoveClock(300);
     Tap("Pause");
-    Tap("CoinVideo");
-    Wait(0.3f);
+    EXPECT_FALSE(StartsVideo("CoinVideo"));
     EXPECT_TRUE(ShowsKey("Pause_NoVideosLeft"));
     EXPECT_EQ(Stock(Goods::Coin), 2 * MiscConfig::AdToCoin);
 }

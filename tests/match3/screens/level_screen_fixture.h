@@ -17,13 +17,24 @@ using Goods = economy::ItemType;
 
 class LevelScreenFixture : public support::GameFixture {
 protected:
+    // The home screen has introduced its features already, and opens none of them in between.
+    void SetUp() override {
+        GameFixture::SetUp();
+        economy::CommonService& player = *Services::Common;
+        for (auto* seen : {&player.IsFirstActivity, &player.IsFirstLucky, &player.IsFirstSaving, &player.IsFirstSpin}) {
+            *seen = true;
+        }
+    }
+
     static int Stock(Goods type) { return Services::Common->GetItemAmount(type); }
     static void SetStock(Goods type, int amount) { Services::Common->ChangeItemAmount(type, amount - Stock(type)); }
     static int Energy() { return Services::Strength->Strength(); }
     static void DrainEnergy() {
         while (Energy() > 0) Services::Strength->UseStrengthOnce([](bool) {});
     }
-    static int Count(bool (*isOfKind)(ItemType)) { return static_cast<int>(Board::Ins()->ItemsOfKind(isOfKind).size()); }
+    static int Count(bool (*isOfKind)(ItemType)) {
+        return static_cast<int>(Board::Ins()->ItemsOfKind(isOfKind).size());
+    }
 
     void OpenStart(int level) {
         BackToHome();
@@ -60,9 +71,13 @@ protected:
         Tap("GiveUp");
         Until("UI/LoseDialog");
     }
-    void Watch(std::string_view button) {
+    bool StartsVideo(std::string_view button) {
         Tap(button);
-        Until("Desktop/VideoClip");
+        Wait(0.3f);
+        return IsOpen("Desktop/VideoClip");
+    }
+    void Watch(std::string_view button) {
+        ASSERT_TRUE(StartsVideo(button));
         WatchVideo();
     }
 };

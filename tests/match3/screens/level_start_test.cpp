@@ -43,9 +43,7 @@ TEST_F(LevelStart, TheSurpriseBoosterCostsNoStockAndReturnsAfterAWin) {
 
     OpenStart(22);
     Watch("SurpriseVideo");
-    Tap("SurpriseVideo");
-    Wait(0.5f);
-    EXPECT_FALSE(IsOpen("Desktop/VideoClip"));
+    EXPECT_FALSE(StartsVideo("SurpriseVideo"));
     Tap("Play");
     AwaitTurn();
     EXPECT_EQ(Count(kind::IsXBreaker) + Count(kind::IsRainbow) + Count(kind::IsBombBreaker), 1);
