@@ -81,6 +81,28 @@ Area Image::Ink() const {
     return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
+Image Image::Shrunk(int factor) const {
+    Image small(std::max(width / factor, 1), std::max(height / factor, 1));
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            int red = 0, green = 0, blue = 0, alpha = 0, count = 0;
+            for (int row = y * height / small.height; row < (y + 1) * height / small.height; ++row) {
+                for (int column = x * width / small.width; column < (x + 1) * width / small.width; ++column) {
+                    const Pixel& pixel = At(column, row);
+                    red += pixel.red;
+                    green += pixel.green;
+                    blue += pixel.blue;
+                    alpha += pixel.alpha;
+                    ++count;
+                }
+            }
+            const auto mean = [count](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+            small.At(x, y) = {mean(red), mean(green), mean(blue), mean(alpha)};
+        }
+    }
+    return small;
+}
+
 void Image::Paste(const Image& source, Area area, int x, int y, int border) {
     for (int row = -border; row < area.height + border; ++row) {
         for (int column = -border; column < area.width + border; ++column) {

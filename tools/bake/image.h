@@ -30,6 +30,9 @@ public:
     /// What is not clear, and a clear pixel around it where there is room, to keep turned edges smooth.
     Area Ink() const;
 
+    /// That many times smaller each way, every pixel the mean of those that it covers.
+    Image Shrunk(int factor) const;
+
     /// Copies an area of the source to x, y and repeats its edge pixels outwards over the border.
     void Paste(const Image& source, Area area, int x, int y, int border);
 

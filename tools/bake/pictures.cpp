@@ -13,7 +13,10 @@ namespace bake {
 namespace {
 
 // Part of every atlas's key: raise it when the packing or the index changes.
-constexpr int AtlasVersion = 1;
+constexpr int AtlasVersion = 2;
+// A page of this many pixels takes too long to load within a frame, and gets a draft to be shown in the meantime.
+constexpr int DraftFromPixels = 1 << 19;
+constexpr int DraftShrink = 4;
 
 struct Atlas {
     std::string name;
@@ -108,6 +111,9 @@ void PackAtlas(const Atlas& atlas, const Cache& cache) {
             index += IndexLine(*atlas.sprites[at.item], inks[at.item], pageName, layout, at);
         }
         cache.Write(atlas.PageKey(pageName), page.ToQoi());
+        if (layout.width * layout.height >= DraftFromPixels) {
+            cache.Write(atlas.PageKey(pageName + ".draft"), page.Shrunk(DraftShrink).ToQoi());
+        }
     }
     // Written last, it stands for the whole atlas.
     cache.Write(atlas.key, index);
@@ -138,7 +144,10 @@ void BakePictures(Context& context) {
         if (!cache.Has(atlas.key)) continue;
         const std::string lines = cache.Read(atlas.key);
         for (const std::string& page : PageNames(lines)) {
-            context.output.CopyCached("pictures/" + page + ".qoi", cache.File(atlas.PageKey(page)));
+            for (const std::string& name : {page, page + ".draft"}) {
+                const std::string key = atlas.PageKey(name);
+                if (cache.Has(key)) context.output.CopyCached("pictures/" + name + ".qoi", cache.File(key));
+            }
         }
         index += lines;
     }

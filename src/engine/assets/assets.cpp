@@ -19,15 +19,6 @@ constexpr std::string_view TemplateFolder = "templates/", TemplateExtension = ".
 
 struct MountedFiles : StringMap<std::string> {};
 
-std::shared_ptr<Texture> PageTexture(std::string_view page, IVec2 size) {
-    return std::make_shared<Texture>(size, [file = fmt::format("pictures/{}.qoi", page), size] {
-        std::optional<Bitmap> pixels = Bitmap::Decode(Assets::ReadFile(file).value_or(""));
-        if (pixels && pixels->size == size) return *std::move(pixels);
-        Log::Error("The picture {} is missing or damaged", file);
-        return Bitmap(size);
-    });
-}
-
 // A line holds a name, a page, and then these numbers; the boxes have y down, as they were drawn.
 StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
     enum Column { PageSize = 0, Place = 2, Box = 6, Ink = 10, Slice = 14, Count = 18 };
@@ -45,7 +36,7 @@ StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
 
         const Vec2 pageSize(n[PageSize], n[PageSize + 1]);
         std::shared_ptr<Texture>& page = pages[std::string(cells[1])];
-        if (!page) page = PageTexture(cells[1], pageSize);
+        if (!page) page = std::make_shared<Texture>(pageSize, fmt::format("pictures/{}", cells[1]));
         const Rect uv{Vec2(n[Place], n[Place + 1] + n[Place + 3]) / pageSize,
                       Vec2(n[Place] + n[Place + 2], n[Place + 1]) / pageSize};
         const Insets slice{n[Slice], n[Slice + 1], n[Slice + 2], n[Slice + 3]};

@@ -11,6 +11,9 @@
 #define QOI_NO_STDIO
 #include <qoi.h>
 
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -69,6 +72,24 @@ std::string Bitmap::EncodePng() const {
 
 Texture::Texture(IVec2 textureSize, std::function<Bitmap()> loader)
     : id(NextId()), size(textureSize), load(std::move(loader)) {}
+
+Texture::Texture(IVec2 textureSize, std::string pagePath) : id(NextId()), size(textureSize), page(std::move(pagePath)) {
+    load = [this] {
+        std::optional<Bitmap> decoded = Bitmap::Decode(ReadFile());
+        if (decoded && decoded->size == size) return *std::move(decoded);
+        Log::Error("The picture {}.qoi is missing or damaged", page);
+        return Bitmap(size);
+    };
+}
+
+std::string Texture::ReadFile() const {
+    return Assets::ReadFile(page + ".qoi").value_or("");
+}
+
+std::optional<Bitmap> Texture::LoadDraft() const {
+    const std::optional<std::string> file = page.empty() ? std::nullopt : Assets::ReadFile(page + ".draft.qoi");
+    return file ? Bitmap::Decode(*file) : std::nullopt;
+}
 
 Texture::Texture(Bitmap bitmap) : id(NextId()), size(bitmap.size), pixels(std::move(bitmap)) {}
 

@@ -42,8 +42,12 @@ class Texture {
 public:
     // A picture that can be loaded again whenever it is needed, and so keeps no pixels. It is drawn with mipmaps.
     Texture(IVec2 size, std::function<Bitmap()> load);
+    // A baked page, "pictures/Kit-0". A large one has a draft beside it, at a quarter of its width.
+    Texture(IVec2 size, std::string pagePath);
     // A picture made at run time.
     explicit Texture(Bitmap pixels);
+
+    Texture(const Texture&) = delete;
 
     static const Texture& White();
 
@@ -58,6 +62,10 @@ public:
     std::uint64_t Id() const { return id; }
     bool IsLoadable() const { return static_cast<bool>(load); }
     Bitmap Load() const { return load ? load() : pixels; }
+    // None unless it is a page that has one.
+    std::optional<Bitmap> LoadDraft() const;
+    // A page as it is stored, for another thread to decode.
+    std::string ReadFile() const;
     const Bitmap& Pixels() const { return pixels; }
     bool HasChanges() const { return changed.end > changed.first; }
     Rows TakeChanges() const { return std::exchange(changed, {}); }
@@ -66,6 +74,7 @@ private:
     std::uint64_t id;
     IVec2 size;
     std::function<Bitmap()> load;
+    std::string page;
     Bitmap pixels;
     mutable Rows changed;
 };

@@ -1,13 +1,8 @@
-// Hands draw lists to SDL's OpenGL renderer, and keeps the textures that they need on the graphics card.
+// Hands draw lists to SDL's OpenGL renderer.
 #pragma once
 
-#include <chrono>
-#include <unordered_map>
+#include "engine/system/texture_cache.h"
 
-#include "engine/render/draw_list.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -16,30 +11,23 @@ class Renderer {
 public:
     // Throws std::runtime_error.
     explicit Renderer(SDL_Window* window);
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
-    ~Renderer();
 
     IVec2 OutputSize() const;
+    // Shows drafts of the pictures that are not loaded yet.
     void Present(const DrawList& list);
+    // Waits for every picture.
     Bitmap Capture(const DrawList& list);
-    // Drops the textures that the list does not use, once they are old or too many.
-    void Trim(const DrawList& list);
-    std::size_t TextureBytes() const;
+
+    TextureCache& Textures() { return textures; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-    struct Uploaded {
-        SDL_Texture* texture = nullptr;
-        std::size_t bytes = 0;
-        Clock::time_point lastUsed;
-    };
+    using Fetch = SDL_Texture* (TextureCache::*)(const DrawList::Batch&);
 
-    void Draw(const DrawList& list);
-    SDL_Texture* Upload(const Texture& texture);
+    void Draw(const DrawList& list, Fetch fetch);
 
-    SDL_Renderer* renderer;
-    std::unordered_map<std::uint64_t, Uploaded> textures;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> owned;
+    SDL_Renderer* const renderer = owned.get();
+    TextureCache textures{renderer};
 };
 
 }  // namespace engine

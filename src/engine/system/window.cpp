@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 // A signal does not wake SDL, so even a sleeping game looks up now and then.
 constexpr int SleepMillis = 250;
 constexpr float ShareOfDisplay = 0.9f;
-constexpr IVec2 SmallestWindow{270, 480};
+constexpr IVec2 SmallestWindow{270, 480}, OffscreenSize{540, 960};
 
 IVec2 OpeningSize() {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -55,7 +55,7 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Kind windowKind)
     : kind(windowKind), video(kind), window(nullptr, SDL_DestroyWindow) {
-    const IVec2 size = kind == Kind::Desktop ? OpeningSize() : SmallestWindow;
+    const IVec2 size = kind == Kind::Desktop ? OpeningSize() : OffscreenSize;
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
@@ -93,18 +93,23 @@ void Window::SetIcon(const Sprite& icon) {
 }
 
 void Window::Present(const DrawList& list) {
-    if (!list.LooksLike(shown)) {
+    const bool isSharper = renderer->Textures().Advance();
+    if (isSharper || !list.LooksLike(shown)) {
         renderer->Present(list);
         shown = list;
     }
-    renderer->Trim(list);
+    renderer->Textures().Trim(list);
 }
 
 Bitmap Window::Capture(const DrawList& list) {
     Bitmap picture = renderer->Capture(list);
-    renderer->Trim(list);
+    renderer->Textures().Trim(list);
     shown.Reset({});
     return picture;
+}
+
+std::size_t Window::TextureBytes() const {
+    return renderer->Textures().Bytes();
 }
 
 void Window::Run(Engine& engine) {

@@ -38,6 +38,8 @@ public:
     bool ShowsFrames() const override { return kind == Kind::Desktop; }
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
+    // Of the pictures that are loaded.
+    std::size_t TextureBytes() const;
 
 private:
     struct Video {

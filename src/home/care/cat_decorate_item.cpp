@@ -1,5 +1,6 @@
 #include "home/care/cat_decorate_item.h"
 
+#include "activities/online_box/to_lucky_draw.h"
 #include "engine/assets/type.h"
 #include "engine/ui/image.h"
 #include "home/care/train_board.h"
@@ -26,7 +27,7 @@ void CatDecorateItem::UpdateCell(const SimpleViewHolder& holder, CatDecorateInfo
 }
 
 void CatDecorateItem::OnClick() {
-    if (!outfit->IsUnlock()) return;
+    if (!outfit->IsUnlock()) return activities::ToLuckyDraw::Show();
     TrainBoard& board = *TrainBoard::Ins();
     const bool onThisCat = outfit->AtCat() == board.DisplayCatId();
     if (outfit->Used()) outfit->RemoveAtCat();

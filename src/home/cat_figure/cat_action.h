@@ -51,6 +51,7 @@ private:
 
     void CatStateChange();
     Routine WatchForGift();
+    bool CanShowGift() const;
     void ShowReward();
     void OpenPop(CatPopType type, bool autoDestroy);
 

@@ -1,19 +1,17 @@
+#include "activities/friend/friend_service.h"
 #include "engine/animation/rig.h"
 #include "engine/assets/template.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/common/timer.h"
+#include "framework/ui/stack/ui_mod.h"
 #include "home/cat_figure/cat_action.h"
 #include "home/cats/cat_info.h"
+#include "story/home_screen/main_board.h"
 
 namespace home {
 namespace {
 
 constexpr float NeedDelay = 0.2f, GiftPollSeconds = 0.5f;
-
-// The bubble for the visiting friend's gift, while there is one to take.
-std::optional<CatPopType> WaitingGift() {
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -23,9 +21,9 @@ void CatAction::CatStateChange() {
 }
 
 void CatAction::OnTap(bool byPlayer) {
-    if (pop) return;
+    if (pop && !CanShowGift()) return;
     if (byPlayer) AudioManager::Ins()->PlaySfx("Audio/Meow");
-    OpenPop(WaitingGift().value_or(CatPopType::Need), byPlayer);
+    OpenPop(CatPop::WaitingGift().value_or(CatPopType::Need), byPlayer);
 }
 
 void CatAction::OnHungerCat() {
@@ -40,7 +38,20 @@ Routine CatAction::WatchForGift() {
     }
 }
 
-void CatAction::ShowReward() {}
+// Until cat care opens, a need's bubble cannot be got rid of, and so must not keep the post from the player.
+bool CatAction::CanShowGift() const {
+    return CatPop::WaitingGift() && (!pop || pop->IsStuck());
+}
+
+void CatAction::ShowReward() {
+    if (!CanShowGift() || !Services::Friend->IsHaveFriend) return;
+    const CatPopType gift = *CatPop::WaitingGift();
+    OpenPop(gift, false);
+    // The home screen may have a lesson about it. Under a dialog it must stay as it is, and looks again afterwards.
+    const Ref<story::MainBoard> homeScreen = story::MainBoard::Ins();
+    const bool isOnTop = homeScreen && ModMenu::Ins()->CurrentGroup() == homeScreen->OwnGroup();
+    if (gift == CatPopType::Letter && isOnTop) homeScreen->OnUIResume(false);
+}
 
 void CatAction::OpenPop(CatPopType type, bool autoDestroy) {
     if (pop) pop->GetObject()->Destroy();

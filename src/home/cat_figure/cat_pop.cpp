@@ -1,5 +1,8 @@
 #include "home/cat_figure/cat_pop.h"
 
+#include "activities/friend/friend_coin_dialog.h"
+#include "activities/friend/friend_service.h"
+#include "activities/postcards/post_card_dialog.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
 #include "engine/assets/type.h"
@@ -30,6 +33,12 @@ void CatPop::Describe(Type<CatPop>& type) {
     type.Handler("OnClick", &CatPop::OnClick);
 }
 
+std::optional<CatPopType> CatPop::WaitingGift() {
+    const auto& visit = Services::Friend->Info;
+    if (!visit || visit->GetReward) return std::nullopt;
+    return visit->friendType == activities::FriendType::Card ? CatPopType::Letter : CatPopType::Coins;
+}
+
 void CatPop::SetCat(CatInfo& ofCat, bool autoDestroy, int order, CatPopType ofType) {
     cat = &ofCat;
     popType = ofType;
@@ -54,24 +63,33 @@ void CatPop::OnLateUpdate() {
 }
 
 void CatPop::OnClick() {
-    switch (popType) {
-        case CatPopType::Need: return OpenCare();
-        case CatPopType::Letter: return TakeLetter();
-        case CatPopType::Coins: return TakeCoins();
-    }
+    if (IsStuck()) return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK"));
+    GetObject()->Destroy();
+    if (popType == CatPopType::Need) return OpenCare();
+    // Several cats can show the one gift, and only the first tap gets it.
+    if (popType == WaitingGift()) TakeGift();
+}
+
+bool CatPop::IsStuck() const {
+    return popType == CatPopType::Need && Services::Common->Level < economy::MiscConfig::Unlock_TrainCat;
 }
 
 void CatPop::OpenCare() {
-    if (Services::Common->Level < economy::MiscConfig::Unlock_TrainCat) {
-        return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK"));
-    }
     Guides::HideGuide(GuideType::CatTrain, 1);
     TrainBoard::Show(*cat);
-    GetObject()->Destroy();
 }
 
-void CatPop::TakeCoins() {}
+void CatPop::TakeGift() {
+    activities::FriendService& visits = *Services::Friend;
+    visits.OnFriendGetReward();
+    if (popType == CatPopType::Coins) return activities::FriendCoinDialog::Show();
 
-void CatPop::TakeLetter() {}
+    // A letter that is found without the lesson makes the lesson needless.
+    if (!Guides::HideGuide(GuideType::CatCard, 1)) {
+        visits.CatCard = true;
+        visits.IsFirstOutCard = false;
+    }
+    activities::PostCardDialog::Show();
+}
 
 }  // namespace home

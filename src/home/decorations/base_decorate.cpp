@@ -44,6 +44,7 @@ void BaseDecorate::BuyWithCoins(const Action& onBought) {
 
 void BaseDecorate::CompletePurchase(const Action& onBought) {
     owned = true;
+    Services::RequestSave();
     HouseService::OnFixedDecorateBuy.Trigger(&Services::House->CurrentHouse());
     onBought();
 }

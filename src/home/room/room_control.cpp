@@ -107,7 +107,6 @@ void RoomControl::DecorateRoom(int decorateId, int variant, const Action& onDone
 }
 
 void RoomControl::CheckDecorateTip() {
-    if (!Services::Plot) return;
     for (const story::PlotStepData* step : Services::Plot->CheckDecorateTip(info->RoomId)) {
         IDecorateControl* target = nullptr;
         if (step->Action == story::PlotAction::Decorate) {

@@ -2,11 +2,13 @@
 
 #include "client/dialogs/loading_dialog.h"
 #include "engine/assets/type.h"
+#include "engine/ui/canvas.h"
 #include "framework/audio/audio_manager.h"
 #include "home/cats/cat_service.h"
 #include "home/houses/house_service.h"
 #include "home/room/press_arrow.h"
 #include "home/room/room_templates.h"
+#include "story/home_screen/main_board.h"
 #include "story/plot/plot_service.h"
 
 namespace home {
@@ -37,10 +39,14 @@ void RoomManager::Describe(Type<RoomManager>& type) {
 void RoomManager::OnStart() {
     moveArea->Init();
     pressArrow->HideArrow();
-    const auto startStory = [] {
-        if (Services::Plot) Services::Plot->CheckPlot();
-    };
-    ChangeRoom(Services::House->CurrentRoom(), true, startStory, FirstLoadingSeconds);
+    ChangeRoom(
+        Services::House->CurrentRoom(), true, [] { Services::Plot->CheckPlot(); }, FirstLoadingSeconds);
+}
+
+// Under a level or the care screen the room lives on, but is neither drawn nor kept in the graphics card's memory.
+void RoomManager::OnLateUpdate() {
+    const Ref<story::MainBoard> homeScreen = story::MainBoard::Ins();
+    GetObject()->Get<AlphaGroup>()->alpha = homeScreen && !homeScreen->GetObject()->IsActive() ? 0 : 1;
 }
 
 void RoomManager::SpawnRoom(RoomInfo& info, Object* parent, bool preview, bool async, const RoomCallback& call) {

@@ -36,6 +36,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateUpdate() override;
 
     // Owns the load that is under way, so that a newer change calls it off.
     std::unique_ptr<Tracked> loading;
