@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "playtest/bot/solve.h"
+#include "playtest/level_help.h"
 #include "playtest/view.h"
 #include "story/guide/block_click.h"
 #include "story/missions/main_task_item.h"
@@ -55,10 +56,11 @@ public:
     Player(Session& playing, int level, bool buysMissions)
         : session(playing), goal(level), followsStory(buysMissions) {}
 
-    void Play() {
+    void Play(const std::function<bool()>& interrupt = {}) {
         session.Until("UI/MainBoard");
         while (quietFor < QuietTime || WantsMission() || WantsLevel()) {
             session.Wait(Glance);
+            if (interrupt && interrupt()) return;
             quietFor = IsIdleAtHome() ? quietFor + Glance : 0;
             CheckProgress();
             Act();
@@ -81,6 +83,7 @@ private:
         if (IsStoryShowing() && FollowStory()) return;
         if (IsIdleAtHome()) return ActAtHome();
         if (screen == "UI/GameBoard") return PlayLevel();
+        if (FollowLevelHelp(session)) return;
         if (screen == "UI/LevelStartDialog" && WantsLevel() && !WantsMission() && HasEnergy()) return (void)Try("Play");
         if (screen == "UI/PlotTaskDialog" && WantsMission()) return BuyMission();
         if (screen != "UI/MainBoard" || ModTip::Ins()->CurrentGroup().IsOpen()) LeaveDialog();
@@ -191,6 +194,10 @@ private:
 
 void Campaign(Session& session, int level) {
     Player(session, level, true).Play();
+}
+
+void Campaign(Session& session, int level, const std::function<bool()>& interrupt) {
+    Player(session, level, true).Play(interrupt);
 }
 
 void ReturnHome(Session& session) {

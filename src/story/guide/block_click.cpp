@@ -45,7 +45,7 @@ void BlockClick::SetClickArea() {
 
     target = current ? current->WorldRect() : Rect::Around(Camera::Center(), {});
     darkHole->SetByWorld(target.Center(), target.Size() + glm::min(target.Size(), LargestRim) * (spotlight - 1));
-    PlaceHints();
+    if (current) PlaceHints();
 }
 
 void BlockClick::Appear() {
@@ -55,20 +55,21 @@ void BlockClick::Appear() {
 }
 
 void BlockClick::PlaceHints() {
+    const Rect view = GetObject()->LocalRect();
     const Rect area = GetObject()->WorldMatrix().Inverse().Bounds(target);
     const Vec2 center = area.Center();
-    // The bubble goes to the side that has more room. The hand comes from the middle of the screen, too.
-    const float up = center.y > GetObject()->Size().y / 8 ? -1.0f : 1.0f;
-    const float reach = GetObject()->Size().y / 2 - bubble->Size().y;
-    const float bubbleY = center.y + up * (area.Size().y / 2 + bubbleGap + bubble->Size().y / 2);
-    bubble->SetLocalPosition({0, current ? std::clamp(bubbleY, -reach, reach) : 0});
 
-    if (!hand) return;
-    const Vec2 side{center.x > GetObject()->Size().x / 4 ? -1 : 1, -1};
-    const bool isAtBottom = area.min.y - hand->Size().y < GetObject()->LocalRect().min.y;
-    const Vec2 from = isAtBottom ? Vec2(side.x, 1) : side;
-    hand->SetLocalPosition(center + from * area.Size() / 4.0f);
+    // The hand reaches in from the lower right, unless that would take it off the screen.
+    const Vec2 from{center.x > view.max.x / 2 ? -1 : 1, area.min.y - hand->Size().y < view.min.y ? 1 : -1};
+    hand->SetLocalPosition(center + from * area.Size() / 6.0f);
     hand->SetLocalScale({from.x, -from.y});
+
+    // The bubble takes the side that has more room, and keeps clear of the hand.
+    const float side = center.y > 0 ? -1.0f : 1.0f;
+    const float gap = bubbleGap + (side == from.y && !explains ? hand->Size().y / 2 : 0);
+    const float reach = view.max.y - bubble->Size().y;
+    const float y = center.y + side * ((area.Size().y + bubble->Size().y) / 2 + gap);
+    bubble->SetLocalPosition({0, std::clamp(y, -reach, reach)});
 }
 
 bool BlockClick::Contains(Vec2 local) const {

@@ -6,6 +6,7 @@
 #include "activities/today/today_service.h"
 #include "client/core/services.h"
 #include "client/dialogs/exit_game_dialog.h"
+#include "economy/mall/limited_gift_item.h"
 #include "economy/mall/mall_service.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/type.h"
@@ -63,6 +64,11 @@ void MainBoard::Describe(Type<MainBoard>& type) {
     type.Field("decorateBtn", &MainBoard::decorateBtn);
     type.Field("taskBtn", &MainBoard::taskBtn);
     type.Field("achievementBtn", &MainBoard::achievementBtn);
+    type.Field("giftParent", &MainBoard::giftParent);
+    type.Field("giftComplete", &MainBoard::giftComplete);
+    type.Handler("SetLimitedGift", &MainBoard::SetLimitedGift);
+    type.Handler("GetBox", &MainBoard::GetBox);
+    type.Handler("CheckFindDreamDialog", &MainBoard::CheckFindDreamDialog);
     DescribeButtons(type);
 }
 
@@ -99,6 +105,7 @@ void MainBoard::OnUIShow(UIArgs args) {
 
 void MainBoard::Listen() {
     Services::Mail->MailChange.Add(this, &MainBoard::CheckMail);
+    economy::MallService::OnSpawnMainBoardGift.Register(this, &MainBoard::SpawnGift);
     economy::MallService::OnUseDiamondRemoveAds.Register(this, [this] {
         SetVipBtn();
         SetRemoveAdsBtn();

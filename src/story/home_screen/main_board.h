@@ -12,6 +12,11 @@ class Animator;
 class Text;
 }  // namespace engine
 
+namespace economy {
+class LimitedGiftItem;
+enum class MallGiftType;
+}  // namespace economy
+
 namespace framework {
 class UITweener;
 }
@@ -76,6 +81,12 @@ private:
     void ContinueRoomGuide();
     void StartDueGuide();
 
+    // ---- main_board_gifts.cpp. The last three are for a template that wants to bring the offers up.
+    void SpawnGift(economy::MallGiftType kind);
+    void SetLimitedGift();
+    void GetBox();
+    void CheckFindDreamDialog();
+
     // ---- main_board_buttons.cpp
     static void DescribeButtons(engine::Type<MainBoard>& type);
     void OnLevelClick();
@@ -111,7 +122,10 @@ private:
     engine::Ref<framework::UITweener> spinIcon;
     ObjectRef activityLightIcon, activityRedPoint;
     engine::Ref<engine::Animator> eventBtnAnimator;
+    ObjectRef giftParent;
+    engine::Ref<economy::LimitedGiftItem> giftComplete;
 
+    ObjectRef giftBubble;
     std::optional<bool> uiStatus;
     bool isCanBack = false;
 };

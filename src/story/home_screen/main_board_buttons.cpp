@@ -5,7 +5,10 @@
 #include "activities/mail/mail_dialog.h"
 #include "activities/online_box/online_box_dialog.h"
 #include "activities/sign_in/activity_dialog.h"
+#include "activities/tasks/event_record_dialog.h"
+#include "activities/today/today_service.h"
 #include "activities/wheel/spin_dialog.h"
+#include "client/ads/remove_ads_dialog.h"
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "client/dialogs/evaluation_dialog.h"
@@ -13,10 +16,13 @@
 #include "client/native/native_module.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
+#include "economy/mall/extra_free_diamond.h"
+#include "economy/mall/mall_dialog.h"
+#include "economy/mall/vip_dialog.h"
+#include "economy/shop/shop_dialog.h"
 #include "engine/assets/type.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
-#include "framework/ui/stack/ui_mod.h"
 #include "home/care/train_board.h"
 #include "home/cats/cat_service.h"
 #include "home/decorating/decorate_dialog.h"
@@ -108,6 +114,7 @@ void MainBoard::OnPhotoClick() {
 
 void MainBoard::OnTaskClick() {
     Guides::HideGuide(GuideType::TaskGuide, 1);
+    if (Services::Common->Level >= MiscConfig::Unlock_Task) activities::EventRecordDialog::Show();
 }
 
 void MainBoard::OnAchievementClick() {
@@ -138,17 +145,26 @@ void MainBoard::OnOnLineBoxClick() {
     activities::OnlineBoxDialog::Show();
 }
 
-void MainBoard::OnShopClick() {}
-
-void MainBoard::OnMallClick() {}
-
-void MainBoard::OnClickVip() {}
-
-void MainBoard::OnFreeDiamondClick() {
-    ModMenu::Ins()->Overlay({"UI/AlphaBg", "UI/ExtraGetDiamond"});
+void MainBoard::OnShopClick() {
+    economy::ShopDialog::Show();
 }
 
-void MainBoard::OnRemoveAdsClick() {}
+void MainBoard::OnMallClick() {
+    economy::MallDialog::Show();
+}
+
+void MainBoard::OnClickVip() {
+    economy::VipDialog::Show();
+}
+
+void MainBoard::OnFreeDiamondClick() {
+    economy::ExtraFreeDiamond::Show();
+}
+
+void MainBoard::OnRemoveAdsClick() {
+    client::RemoveAdsDialog::Show();
+    Services::Today->EnableRemoveAdsFlag();
+}
 
 void MainBoard::OnEvaluationClick() {
     Services::Common->Evaluation = true;

@@ -17,9 +17,17 @@ namespace story {
 using namespace framework;
 using client::Services;
 
+namespace {
+
+// The height of the list. More missions than this scroll.
+constexpr size_t MostRows = 5, RowsWhenDone = 3;
+
+}  // namespace
+
 void PlotTaskDialog::Describe(Type<PlotTaskDialog>& type) {
     type.Field("scroller", &PlotTaskDialog::scroller);
     type.Field("allCompleteText", &PlotTaskDialog::allCompleteText);
+    type.Field("rowHeight", &PlotTaskDialog::rowHeight);
 }
 
 void PlotTaskDialog::Show() {
@@ -36,6 +44,8 @@ void PlotTaskDialog::OnUIShow(UIArgs args) {
     }
     const PlotService::Plots plots = Services::Plot->PlayablePlots();
     allCompleteText->SetActive(plots.empty());
+    const size_t rows = plots.empty() ? RowsWhenDone : std::min(plots.size(), MostRows);
+    GetObject()->SetSize(GetObject()->Size() + Vec2(0, rowHeight * static_cast<float>(rows)));
     scroller->SetDatas(plots);
 }
 

@@ -21,6 +21,7 @@ public:
 private:
     engine::Ref<framework::SimpleScroller> scroller;
     engine::Ref<engine::Object> allCompleteText;
+    float rowHeight = 0;
 };
 
 }  // namespace story

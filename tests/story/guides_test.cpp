@@ -1,0 +1,162 @@
+#include "activities/friend/friend_service.h"
+#include "activities/tasks/task_service.h"
+#include "client/dialogs/setting_dialog.h"
+#include "playtest/campaign.h"
+#include "story/story_fixture.h"
+
+namespace story {
+namespace {
+
+using testing::ElementsAre;
+using enum GuideType;
+
+class GuideTest : public StoryFixture {
+protected:
+    static void FinishATask() {
+        while (!Services::Task->ShowRedPoint()) Services::Task->AddProgress(activities::TaskType::PassLevel);
+    }
+    static void FinishTheLivingRoom() {
+        for (int slot = 301; slot <= 306; ++slot) {
+            for (int variant = 0; variant < 3; ++variant)
+                Services::House->CurrentRoom().GetDecorate(slot).Unlock(variant, true);
+        }
+    }
+
+    // Presses whatever each step allows, and checks that all of them show in turn and allow nothing else.
+    void FollowGuide(GuideType type) {
+        for (int step = 1; step <= Guides::GuideStepCount.at(static_cast<size_t>(type)); ++step) {
+            SCOPED_TRACE(Guides::StepTemplate(type, step));
+            Until(Guides::StepTemplate(type, step));
+            Wait(1);
+            if (getenv("SHOTS")) session.Shot(fmt::format("/tmp/st/{}_{}.png", static_cast<int>(type), step));
+            const std::vector<playtest::Control> controls = playtest::ReachableControls();
+            ASSERT_FALSE(controls.empty());
+            EXPECT_FALSE(playtest::FindControl("Settings"));
+            session.Tap(controls.back().at);
+            EXPECT_FALSE(Guides::InGuide(type, step));
+            if (IsOpen("UI/DecorateReward")) Tap("Close");
+        }
+        EXPECT_FALSE(Guides::InAnyGuide());
+    }
+};
+
+TEST_F(GuideTest, OnlyTheCurrentStepAnswersAndHidingItDoesNotShowTheNext) {
+    int finished = 0;
+    Guides::StartGuide(ObtainMovePoint, [&] { ++finished; });
+    EXPECT_FALSE(Guides::HideGuide(ObtainMovePoint, 2));
+    EXPECT_FALSE(Guides::CheckGuide(ObtainToy, 1));
+    EXPECT_THAT(StoryScreens(), ElementsAre("Plot/Guide/ObtainMovePoint_1"));
+
+    EXPECT_TRUE(Guides::HideGuide(ObtainMovePoint, 1));
+    Wait(1);
+    EXPECT_THAT(StoryScreens(), ElementsAre());
+    EXPECT_TRUE(Guides::CheckGuide(ObtainMovePoint, 2));
+    EXPECT_THAT(StoryScreens(), ElementsAre("Plot/Block"));
+
+    // Ended before it has shown, a step must not come up later.
+    for (const int step : {2, 3, 4, 4}) Guides::HideGuide(ObtainMovePoint, step);
+    Wait(1);
+    EXPECT_THAT(StoryScreens(), ElementsAre());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideTest, AGuideThatIsReplacedLeavesNothingBehind) {
+    Guides::StartGuide(ObtainToy, [] { ADD_FAILURE() << "the replaced guide went on"; });
+    Wait(0.5f);
+    Guides::TaskGuide(1);
+    Guides::RoomGuide(1);
+    Wait(4);
+    EXPECT_THAT(StoryScreens(), ElementsAre("Plot/Guide/RoomGuide_1"));
+}
+
+TEST_F(GuideTest, AStepStandsAsideWhileADialogCoversItsControl) {
+    Guides::StartGuide(ObtainMovePoint2, {});
+    client::SettingDialog::Show();
+    Tap("Close");
+    Wait(1);
+    const std::vector<playtest::Control> controls = playtest::ReachableControls();
+    ASSERT_EQ(controls.size(), 1);
+    EXPECT_EQ(controls.front().object->Name(), "Level");
+}
+
+TEST_F(GuideTest, AGuideWaitsUntilItCanBeFollowedAndForItsTurn) {
+    FinishATask();
+    Services::Common->Level = 4;
+    ReturnFromPage();
+    EXPECT_FALSE(Guides::InAnyGuide());
+
+    // Cat care is due too, but the room has no cat.
+    Services::Common->Level = 20;
+    FinishTheLivingRoom();
+    ReturnFromPage();
+    EXPECT_THAT(StoryScreens(), ElementsAre("Plot/Guide/TaskGuide_1"));
+
+    Adopt(102);
+    ReturnFromPage();
+    EXPECT_THAT(StoryScreens(), ElementsAre("Plot/Guide/TaskGuide_1"));
+}
+
+TEST_F(GuideTest, TheGuidesOfThePlotsCanBeFollowedAgainWhenAPlotIsReplayed) {
+    Services::House->CurrentRoom().Unlock();
+    for (const GuideType type : {ObtainToy, ObtainSoft, UnlockRoom}) {
+        RunPlot({Step(PlotAction::Guide, "GuideId", static_cast<int>(type))});
+        FollowGuide(type);
+    }
+    EXPECT_EQ(Services::House->FreeToy().InRoom(), LivingRoom);
+    EXPECT_EQ(Services::House->GetRoomInfo(LivingRoom).GetDecorate(306).UsingIndex(), 2);
+    EXPECT_EQ(Services::House->CurrentRoom().RoomId, Bedroom);
+
+    PlotRunner::GoToRoomOf(Services::Plot->GetPlot(1));
+    for (const GuideType type : {ObtainToy, ObtainSoft}) {
+        RunPlot({Step(PlotAction::Guide, "GuideId", static_cast<int>(type))});
+        playtest::ReturnHome(session);
+        EXPECT_FALSE(Guides::InAnyGuide());
+    }
+}
+
+TEST_F(GuideTest, CatCare) {
+    Adopt(102);
+    Services::Common->Level = 20;
+    ReturnFromPage();
+    FollowGuide(CatTrain);
+    Launch();
+    EXPECT_TRUE(Services::Common->CatTrain);
+}
+
+TEST_F(GuideTest, DailyTasks) {
+    FinishATask();
+    Services::Common->Level = 5;
+    ReturnFromPage();
+    FollowGuide(TaskGuide);
+    Launch();
+    EXPECT_TRUE(Services::Task->TaskGuide);
+}
+
+TEST_F(GuideTest, TheFirstPostcard) {
+    // Only Biscuit shows the letter by himself.
+    Adopt(104);
+    Services::Common->Level = 6;
+    ReturnFromPage();
+    EXPECT_FALSE(Guides::InAnyGuide());
+
+    Services::Friend->GenerateANewFriend();
+    ReturnFromPage();
+    FollowGuide(CatCard);
+    EXPECT_TRUE(Services::Friend->CatCard);
+    EXPECT_FALSE(Services::Friend->IsFirstOutCard);
+}
+
+TEST_F(GuideTest, TheFirstFinishedRoomEvenBeforeAnyPostcard) {
+    Services::House->CurrentRoom().Unlock();
+    FinishTheLivingRoom();
+    ReturnFromPage();
+    FollowGuide(RoomGuide);
+    EXPECT_TRUE(Services::House->RoomGuide);
+
+    Tap("CardsTab");
+    Wait(1);
+    EXPECT_FALSE(Guides::InAnyGuide());
+}
+
+}  // namespace
+}  // namespace story

@@ -1,0 +1,107 @@
+#include "activities/online_box/online_box_service.h"
+#include "activities/sign_in/activity_service.h"
+#include "economy/mall/limited_gift_item.h"
+#include "story/home_screen/main_board.h"
+#include "story/story_fixture.h"
+
+namespace story {
+namespace {
+
+using playtest::FindControl;
+
+class HomeScreen : public StoryFixture {
+protected:
+    void ReachLevel(int level) {
+        Services::Common->Level = level;
+        ReturnFromPage();
+    }
+    void CloseDialogs() {
+        framework::ModMenu::Ins()->BackTo(MainBoard::Group());
+        Wait(1);
+    }
+};
+
+TEST_F(HomeScreen, AFeatureArrivesAtItsLevelAndIntroducesItselfOnce) {
+    const std::tuple<int, std::string_view, std::string_view> features[] = {
+        {9, "Activity", "UI/ActivityDialog"}, {25, "LuckyDraw", "UI/LuckyDrawDialog"}, {40, "Wheel", "UI/SpinDialog"}};
+    for (const auto& [level, button, dialog] : features) {
+        SCOPED_TRACE(button);
+        ReachLevel(level - 1);
+        EXPECT_FALSE(FindControl(button));
+
+        ReachLevel(level);
+        EXPECT_TRUE(IsOpen(dialog));
+        EXPECT_FALSE(FindControl("Level"));
+        MainBoard::Ins()->AutoLevelClick();
+        EXPECT_FALSE(IsOpen("UI/LevelStartDialog"));
+        CloseDialogs();
+        ReachLevel(level);
+        EXPECT_FALSE(IsOpen(dialog));
+
+        Tap(button);
+        EXPECT_TRUE(IsOpen(dialog));
+        CloseDialogs();
+    }
+    EXPECT_TRUE(Services::OnlineBox->CanReceive());
+}
+
+TEST_F(HomeScreen, TheLoginEventsButtonGoesForGoodWithTheEvent) {
+    Wait(1);
+    EXPECT_FALSE(FindControl("Activity"));
+    ReachLevel(10);
+    EXPECT_TRUE(FindControl("Activity"));
+    while (!Services::Activity->ActivityFinished()) {
+        Services::Activity->SignIn();
+        MoveClock(24 * 3600);
+    }
+    ReachLevel(11);
+    EXPECT_FALSE(FindControl("Activity"));
+}
+
+TEST_F(HomeScreen, AClosedFeatureOpensNothingUntilItsTime) {
+    const std::tuple<std::string_view, std::string_view, engine::Action> features[] = {
+        {"Decorate", "UI/DecorateDialog", [] { Services::House->isDecorateBtn = true; }},
+        {"Rooms", "UI/SceneDialog", [] { Services::House->isSceneBtn = true; }},
+        {"Tasks", "UI/EventRecordDialog", [] { Services::Common->Level = 5; }},
+        {"Album", "UI/AchievementDialog", [] { Services::House->RoomGuide = true; }},
+    };
+    for (const auto& [button, dialog, open] : features) {
+        SCOPED_TRACE(button);
+        ReturnFromPage();
+        Tap(button);
+        EXPECT_FALSE(IsOpen(dialog));
+        open();
+        Tap(button);
+        EXPECT_TRUE(IsOpen(dialog));
+        CloseDialogs();
+    }
+}
+
+TEST_F(HomeScreen, OnlyTheNewestOfferKeepsItsBubble) {
+    Services::Mall->SetStartFirstHeartGiftTime();
+    economy::MallService::OnSpawnMainBoardGift.Trigger(economy::MallGiftType::FirstHeart);
+    // The second starts while a level covers the home screen.
+    const framework::UIGroup level = framework::ModMenu::Ins()->Cover({"Plot/Block"});
+    Services::Common->SetLevel(12);
+    level.BackThis();
+    Wait(1);
+
+    const auto bubbles = MainBoard::Ins()->GetObject()->GetAllInChildren<economy::LimitedGiftItem>();
+    EXPECT_EQ(bubbles.size(), 1);
+    Tap("Offer");
+    EXPECT_TRUE(IsOpen("UI/BuyLimitedGiftDialog"));
+}
+
+TEST_F(HomeScreen, AWinLeadsStraightToTheNextLevelUnlessThereIsNews) {
+    for (const auto& [level, goesOn] : {std::pair{8, true}, {9, false}, {13, false}, {14, true}, {20, false}}) {
+        Services::Common->Level = level;
+        framework::ModMenu::Ins()->Cover({"Plot/Block"}).BackThis();
+        MainBoard::Ins()->AutoLevelClick();
+        EXPECT_EQ(IsOpen("UI/LevelStartDialog"), goesOn) << level;
+        Wait(1);
+        CloseDialogs();
+    }
+}
+
+}  // namespace
+}  // namespace story
