@@ -58,7 +58,8 @@ protected:
         for (const JToken& row : Utils::GetLocalJson("FixedDecorate")) {
             if (row["RoomId"].AsInt() != roomId) continue;
             FixedDecorate& slot = room.GetDecorate(row["DecorateId"].AsInt());
-            for (int variant = 0; variant * SlotCount + slot.DecorateId % 10 <= count && variant < 3; ++variant) {
+            for (int variant = 0;
+                 variant * SlotCount + slot.DecorateId % 10 <= count && variant < std::ssize(slot.Items); ++variant) {
                 slot.Unlock(variant, false);
                 slot.ChangeUsing(variant, false);
             }

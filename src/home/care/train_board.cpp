@@ -2,6 +2,7 @@
 
 #include "client/ads/ad_service.h"
 #include "economy/inventory/common_service.h"
+#include "economy/shop/shop_dialog.h"
 #include "engine/animation/particles.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
@@ -150,6 +151,8 @@ void TrainBoard::OnTrainExplain() {
     TrainExplain::Show();
 }
 
-void TrainBoard::OnBtnShopClick() {}
+void TrainBoard::OnBtnShopClick() {
+    economy::ShopDialog::Show(economy::ShopDialog::CatPropTab, true);
+}
 
 }  // namespace home

@@ -42,6 +42,18 @@ TEST_F(HomeScreens, AVariantIsBoughtAndThenPlaced) {
     EXPECT_TRUE(CanTap("Item0/Use"));
 }
 
+TEST_F(HomeScreens, FurnitureWithoutVariantsCanBeTakenDown) {
+    RoomManager::Ins()->ChangeRoom(Room(106));
+    Furnish(106, 5);
+    FixedDecorate& bunting = Room(106).GetDecorate(357);
+    bunting.Unlock(0, true);
+    Room(106).SetGiftReward(0);
+    DecorateDialog::Show(&bunting.Items.front());
+    Wait(1);
+    Tap("Item3/Clear");
+    EXPECT_EQ(bunting.UsingIndex(), FixedDecorate::NoVariant);
+}
+
 TEST_F(HomeScreens, AToyInAnotherRoomMustBePutAwayBeforeItIsUsedHere) {
     Place(Yarn, {0, -4});
     RoomManager::Ins()->ChangeRoom(Room(Kitchen));
