@@ -1,11 +1,13 @@
 #include "app/start_up.h"
 
 #include "app/player_services.h"
+#include "client/accounts/login_board.h"
 #include "client/ads/ads_module.h"
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "economy/inventory/misc_config.h"
 #include "engine/assets/template.h"
+#include "engine/assets/type.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/engine.h"
 #include "framework/common/hooks.h"
@@ -22,6 +24,9 @@ using namespace client;
 using namespace framework;
 
 namespace {
+
+// Patches stay off until there is a server for them.
+constexpr bool UpdatesEnabled = false;
 
 constexpr std::pair<std::string_view, std::string_view> StorageProblemKeys[] = {
     {Preferences::WriteFailed, "SAVE_WRITE_FAILED"},
@@ -42,15 +47,26 @@ bool LoadPlayer() {
 
 }  // namespace
 
+void StartUp::Describe(Type<StartUp>& type) {
+    type.Field("title", &StartUp::title);
+}
+
 void StartUp::OnCreate() {
     Engine::Get().storageProblem.Add(this, &StartUp::OnStorageProblem);
 }
 
 void StartUp::OnStart() {
     Localization::Use(Localization::StartLanguage());
+    // Its texts are read when it is first shown, and so only now.
+    title->SetActive(true);
     Client::Create();
     ConnectFramework();
+    UpdateManager::Ins().Init(Client::Ins->Config.VersionCode, UpdatesEnabled);
     Client::Ins->Init(Bind(this, [this] { OnClientReady(); }));
+}
+
+void StartUp::OnApplicationPause(bool paused) {
+    if (!paused) updates.OnResume();
 }
 
 void StartUp::ConnectFramework() {
@@ -68,7 +84,19 @@ void StartUp::OnClientReady() {
         CommonDialog::Alert(LocalizedUtil::T("SAVE_LOAD_FAILED"), [] { Engine::Get().RequestQuit(); });
         return;
     }
-    story::MainBoard::Show();
+    updates.CheckUpdateIfNeed();
+    if (Client::Ins->Config.SupportIAP) {
+        LoginBoard::Show();
+    } else {
+        story::MainBoard::Show();
+    }
+    Start(EnterHome());
+}
+
+// The room comes with a loading screen and the story, and neither may get ahead of the login.
+Routine StartUp::EnterHome() {
+    while (!story::MainBoard::Ins()) co_await NextFrame();
+    title->Destroy();
     Instantiate("Home/Scene");
     isReady = true;
     TellStorageProblem();

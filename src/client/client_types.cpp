@@ -3,6 +3,9 @@
 #include "client/ads/native_ads.h"
 #include "client/ads/remove_ads_btn.h"
 #include "client/ads/remove_ads_dialog.h"
+#include "client/accounts/login_board.h"
+#include "client/accounts/qr_code_dialog.h"
+#include "client/accounts/quro_pass_ui.h"
 #include "client/dialogs/cd_key_dialog.h"
 #include "client/dialogs/evaluation_dialog.h"
 #include "client/dialogs/exit_game_dialog.h"
@@ -18,6 +21,9 @@ namespace client {
 using engine::Types;
 
 void RegisterTypes() {
+    Types::Register<LoginBoard>("LoginBoard");
+    Types::Register<QuroPassUI>("QuroPassUI");
+    Types::Register<QRCodeDialog>("QRCodeDialog");
     Types::Register<SettingDialog>("SettingDialog");
     Types::Register<LangDialog>("LangDialog");
     Types::Register<LangItem>("LangItem");

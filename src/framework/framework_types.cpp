@@ -6,6 +6,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/audio/background_music.h"
 #include "framework/common/scene_utilities.h"
+#include "framework/resources/resource_manager.h"
 #include "framework/text/text_components.h"
 #include "framework/ui/dialogs/black.h"
 #include "framework/ui/dialogs/common_dialog.h"
@@ -44,6 +45,7 @@ void RegisterFrameworkTypes() {
     Types::Register<BackgroundMusic>("BackgroundMusic");
     Types::Register<InitialAudioPrefs>("InitialAudioPrefs");
     Types::Register<CommonPlayerSetting>("CommonPlayerSetting");
+    Types::Register<ResourceManager>("ResourceManager");
     Types::Register<AutoDestroy>("AutoDestroy");
     Types::Register<ShowFPS>("ShowFPS");
     Types::Register<TextHelper>("TextHelper");

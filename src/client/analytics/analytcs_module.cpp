@@ -3,6 +3,7 @@
 #include "client/core/client.h"
 #include "client/native/native_module.h"
 #include "client/platform/tavi_game_center.h"
+#include "framework/resources/update_manager.h"
 
 namespace client {
 
@@ -11,11 +12,12 @@ using namespace framework;
 void AnalytcsModule::Init(engine::Action done) {
     NativeModule& native = *Client::Ins->Native;
     const ClientConfig& config = Client::Ins->Config;
+    const int patchVersion = framework::UpdateManager::Ins().PatchVersionCode();
     native.RequestTracking(nullptr);
     TaviGameCenter::Init({.AppID = config.TaviGameAppID,
                           .UDID = native.GetDeviceID(),
                           .PkgType = native.GetPkgType(),
-                          .PkgVersion = fmt::format("{}.{}", config.VersionCode, -1),
+                          .PkgVersion = fmt::format("{}.{}", config.VersionCode, patchVersion),
                           .DeviceInfo = native.GetDeviceInfo()});
     SetAccount(native.GetDeviceID(), "none");
     done();

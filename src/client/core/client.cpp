@@ -1,11 +1,14 @@
 #include "client/core/client.h"
 
+#include "client/accounts/login_module.h"
 #include "client/ads/ads_module.h"
 #include "client/analytics/analytcs_module.h"
 #include "client/core/async_ext.h"
 #include "client/events/event_module.h"
 #include "client/native/native_module.h"
+#include "client/notifications/notification_module.h"
 #include "client/platform/iap_module.h"
+#include "client/word_filter/word_filter_module.h"
 #include "engine/scene/scene.h"
 
 namespace client {
@@ -30,13 +33,15 @@ void Client::AddModule(Ref<T>& module) {
     modList.push_back(std::move(made));
 }
 
-// In this order: Native, Event, Ads, Analytcs, Login, IAP, Notification, WordFilter.
 void Client::AddModules() {
     AddModule(Native);
     AddModule(Event);
     AddModule(Ads);
     AddModule(Analytcs);
+    AddModule(Login);
     AddModule(IAP);
+    AddModule(Notification);
+    AddModule(WordFilter);
 }
 
 void Client::Init(Action completion) {
@@ -52,6 +57,12 @@ void Client::Init(Action completion) {
                                if (completion) completion();
                                inited = true;
                            }));
+}
+
+void Client::OnApplicationPause(bool paused) {
+    if (!inited) return;
+    if (paused) return Notification->Register();
+    Notification->Clean();
 }
 
 void Client::RestartGame() {

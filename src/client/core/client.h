@@ -45,6 +45,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void AddModules();

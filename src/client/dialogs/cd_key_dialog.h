@@ -1,7 +1,6 @@
 // Takes a redeem code to the game's server, and pays out what that answers.
 #pragma once
 
-#include "framework/json/json.h"
 #include "framework/ui/stack/ui_behaviour.h"
 
 namespace engine {
@@ -17,8 +16,10 @@ public:
 
 private:
     void OnUIClose() override;
+    void OnCdKeyClick();
 
     engine::Ref<engine::InputField> inputField;
+    bool isBusy = false;
 };
 
 }  // namespace client

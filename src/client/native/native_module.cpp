@@ -1,5 +1,6 @@
 #include "client/native/native_module.h"
 
+#include "client/accounts/login_module.h"
 #include "client/core/client.h"
 #include "client/core/defines.h"
 #include "engine/core/time.h"
@@ -42,6 +43,7 @@ void NativeModule::Init(engine::Action done) {
     Host().Init(Wrap([done](const NativeReply& reply) {
         const JObject answer = reply.value_or(JObject());
         Client::Ins->Config.UpdateNativeConfig(answer["Config"].OptObject());
+        Client::Ins->Login->LoginData = answer["LoginData"].GetObject();
         done();
     }));
 }

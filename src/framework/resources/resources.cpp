@@ -41,6 +41,20 @@ Sprite Fetch::Picture() const {
     return bitmap ? Sprite(*std::move(bitmap)) : Sprite();
 }
 
+bool UResources::ReqScene(const std::string& name) {
+    ResManager::Ins().Prepare(name);
+    return Assets::FindTemplate("Scenes/" + name) != nullptr;
+}
+
+void UResources::ReqSceneAsync(const std::string& name, std::function<void(bool)> onDone) {
+    const Action answer = [name, onDone = std::move(onDone)] {
+        const bool canLoad = ReqScene(name);
+        if (onDone) onDone(canLoad);
+    };
+    if (!ReqFile(name)) return answer();
+    ResManager::Ins().WhenReady(name, answer);
+}
+
 Fetch UResources::LoadStreamingAsset(std::string_view path) {
     return FetchFile(ReqFile(std::filesystem::path(path).stem().string()).value_or(Assets::Folder() / path));
 }

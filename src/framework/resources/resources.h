@@ -84,6 +84,11 @@ public:
         return ResManager::Ins().ReqFile(name);
     }
 
+    // Whether Scene::Load can have that scene, once a download of that name has been laid over the built-in data.
+    static bool ReqScene(const std::string& name);
+    // Answers at once, unless such a download has yet to be opened.
+    static void ReqSceneAsync(const std::string& name, std::function<void(bool canLoad)> onDone);
+
     // A file that lies in the data folder as it is, such as "language.txt".
     static Fetch LoadStreamingAsset(std::string_view path);
     static void LoadStreamingAssetAsync(std::string path, FetchCallback onDone);

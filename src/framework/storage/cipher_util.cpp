@@ -52,4 +52,9 @@ std::string MD5Util::GetMD5ForFile(const std::filesystem::path& filePath) {
     return GetMD5(*bytes);
 }
 
+bool MD5Util::EqualIgnoreCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 }  // namespace framework

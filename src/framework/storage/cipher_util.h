@@ -50,6 +50,7 @@ public:
     static std::string GetMD5(std::string_view bytes) { return Md5Hex(bytes); }
     // Throws std::runtime_error when the file cannot be read.
     static std::string GetMD5ForFile(const std::filesystem::path& filePath);
+    static bool EqualIgnoreCase(std::string_view a, std::string_view b);
 };
 
 }  // namespace framework

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
 #include "framework/framework_types.h"
 #include "framework/json/json.h"
 #include "support/engine_fixture.h"
@@ -40,6 +42,29 @@ TEST_F(ResourcesTest, ADownloadStandsInForTheBuiltInResource) {
     bool calledAtOnce = false;
     UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template*) { calledAtOnce = true; });
     EXPECT_TRUE(calledAtOnce);
+}
+
+TEST_F(ResourcesTest, ADownloadedSceneCanBeLoadedOnceItIsAskedFor) {
+    Download("Fair", BundleOf("Fair", "templates/Scenes/Fair.xml", "<Object/>"));
+    std::string answers;
+    for (const char* scene : {"Fair", "Stage", "Moon", "Fair"}) {
+        UResources::ReqSceneAsync(scene,
+                                  [&, scene](bool canLoad) { answers += fmt::format("{}={} ", scene, canLoad); });
+    }
+    RunFrames(2);
+    EXPECT_EQ(answers, "Stage=true Moon=false Fair=true Fair=true ");
+}
+
+TEST_F(ResourcesTest, ALowScreenGetsTheSmallReplacementPicture) {
+    const auto png = [](int side) { return Bitmap(IVec2(side), {0, 0, 0, 255}).EncodePng(); };
+    Assets::Mount({{"resources/Cat.txt", png(8)}, {"resources/360p/Cat.txt", png(4)}});
+    for (const auto& [height, side] : {std::pair(700, 8), std::pair(699, 4)}) {
+        running->SetScreenSize({400, height});
+        const Object* object = Make(R"(<Object><Image/><ResourceManager>
+            <ReplacementTexture TextAssetPath="Cat" TextureRef="#"/></ResourceManager></Object>)");
+        RunFrames(2);
+        EXPECT_EQ(object->Get<Image>()->sprite.Size().x, side);
+    }
 }
 
 TEST_F(ResourcesTest, ABrokenDownloadGivesWayToTheBuiltInResource) {

@@ -19,8 +19,10 @@ void BackKey::OnUpdate() {
 void BackKey::Press() {
     if (TopOf(ModPlot::Ins()).IsOpen()) return;
     const UIGroup popUp = TopOf(ModTip::Ins());
-    const UIGroup group = popUp.IsOpen() ? popUp : TopOf(ModMenu::Ins());
+    PressIn(popUp.IsOpen() ? popUp : TopOf(ModMenu::Ins()));
+}
 
+void BackKey::PressIn(const UIGroup& group) {
     const auto objects = group.Objects();
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         if (!*object) continue;

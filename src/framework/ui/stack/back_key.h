@@ -6,6 +6,8 @@
 
 namespace framework {
 
+class UIGroup;
+
 // For a component anywhere in a screen.
 class BackKeyHandler {
 public:
@@ -18,6 +20,7 @@ public:
 class BackKey : public Component {
 public:
     static void Press();
+    static void PressIn(const UIGroup& group);
 
 private:
     void OnUpdate() override;
