@@ -2,7 +2,7 @@
 
 #include "client/accounts/login_module.h"
 #include "client/core/client.h"
-#include "client/native/native_module.h"
+#include "client/dialogs/web_page.h"
 #include "engine/assets/type.h"
 #include "engine/ui/toggle.h"
 #include "framework/common/timer.h"
@@ -60,7 +60,7 @@ void LoginBoard::SetWaiting(bool waiting) {
 
 void LoginBoard::DoPrivacy() {
     const JObject& settings = Client::Ins->Config.NativeConfig;
-    Client::Ins->Native->OpenNativeView(settings["PrivacyURL"].OptString(QuroPassLogin::Privacy()));
+    OpenWebPage(settings["PrivacyURL"].OptString(QuroPassLogin::Privacy()));
 }
 
 }  // namespace client

@@ -4,7 +4,7 @@
 
 #include "client/accounts/account_forms.h"
 #include "client/core/client.h"
-#include "client/native/native_module.h"
+#include "client/dialogs/web_page.h"
 #include "engine/assets/type.h"
 #include "engine/core/time.h"
 #include "engine/render/qr_generator.h"
@@ -196,19 +196,19 @@ void QuroPassUI::DoBindCard() {
 
 void QuroPassUI::DoFindPassword() {
     if (Client::Ins->Config.TVMode) return ShowFindPassword();
-    Client::Ins->Native->OpenNativeView(QuroPassLogin::FindPassword());
+    OpenWebPage(QuroPassLogin::FindPassword());
 }
 
 void QuroPassUI::DoFeedBack() {
-    Client::Ins->Native->OpenNativeView(Client::Ins->Config.FeedbackURL);
+    OpenWebPage(Client::Ins->Config.FeedbackURL);
 }
 
 void QuroPassUI::DoTerms() {
-    Client::Ins->Native->OpenNativeView(QuroPassLogin::UserAgreement());
+    OpenWebPage(QuroPassLogin::UserAgreement());
 }
 
 void QuroPassUI::DoPrivacy() {
-    Client::Ins->Native->OpenNativeView(QuroPassLogin::Privacy());
+    OpenWebPage(QuroPassLogin::Privacy());
 }
 
 // ---- Closing

@@ -6,7 +6,7 @@
 #include "client/core/services.h"
 #include "client/dialogs/cd_key_dialog.h"
 #include "client/dialogs/lang_dialog.h"
-#include "client/native/native_module.h"
+#include "client/dialogs/web_page.h"
 #include "engine/assets/type.h"
 #include "framework/ui/stack/ui_mod.h"
 
@@ -40,7 +40,7 @@ void SettingDialog::OnCDKeyClick() {
 }
 
 void SettingDialog::OnUserFeedbackClick() {
-    Client::Ins->Native->OpenNativeView(Client::Ins->Config.FeedbackURL);
+    OpenWebPage(Client::Ins->Config.FeedbackURL);
 }
 
 }  // namespace client
