@@ -4,6 +4,7 @@
 
 #include "engine/assets/value.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "playtest/bot/flounder.h"
 #include "playtest/bot/solve.h"
 #include "playtest/campaign.h"
 #include "playtest/look.h"
@@ -109,6 +110,7 @@ constexpr Command Commands[] = {
     {"campaign", [](Session& session, Rest rest) { Campaign(session, rest.NextNumber<int>()); }},
     {"expect", Expect},
     {"look", PrintLook},
+    {"flounder", [](Session& session, Rest) { Flounder(session); }},
     {"solve", [](Session& session, Rest) { Solve(session); }},
     {"shot", [](Session& session, Rest rest) { session.Shot(rest.text); }},
 };

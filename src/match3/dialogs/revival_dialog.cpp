@@ -7,6 +7,7 @@
 #include "economy/inventory/misc_config.h"
 #include "economy/rewards/get_item_dialog.h"
 #include "economy/rewards/item_icon.h"
+#include "economy/shop/shop_dialog.h"
 #include "engine/assets/type.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "match3/board/board.h"
@@ -64,6 +65,7 @@ void RevivalDialog::OnBtnRevivalClick() {
 void RevivalDialog::OnExtraClick() {
     Services::Common->ConsumeItem(economy::ItemType::Diamond, MiscConfig::RevivalExtraCost, [](bool paid) {
         if (paid) return economy::GetItemDialog::Show(MiscConfig::RevivalExtraItem);
+        economy::ShopDialog::Show();
     });
 }
 
