@@ -29,7 +29,8 @@ TEST_P(InterruptedPlayer, StillReachesTheSecondRoomWithEveryStar) {
     std::set<std::pair<int, std::string>> seen;
     const auto atSomethingNew = [&] {
         const std::string top = playtest::OpenScreens().back();
-        const bool isStory = top.starts_with("Plot/") || top.starts_with("Interlude/") || top == "UI/PlotTaskDialog";
+        const bool isStory = top.starts_with("Plot/") || top.starts_with("Interlude/") || top == "UI/PlotTaskDialog" ||
+                             top == "UI/CelebrateDialog";
         return isStory && seen.emplace(Services::Plot->GroupIndex(), top).second;
     };
     const auto isOver = [&] { return atSomethingNew() || Completed(BedtimePlot); };

@@ -28,7 +28,6 @@ protected:
             SCOPED_TRACE(Guides::StepTemplate(type, step));
             Until(Guides::StepTemplate(type, step));
             Wait(1);
-            if (getenv("SHOTS")) session.Shot(fmt::format("/tmp/st/{}_{}.png", static_cast<int>(type), step));
             const std::vector<playtest::Control> controls = playtest::ReachableControls();
             ASSERT_FALSE(controls.empty());
             EXPECT_FALSE(playtest::FindControl("Settings"));

@@ -15,6 +15,7 @@
 #include "framework/ui/stack/ui_mod.h"
 #include "framework/ui/widgets/grey_tool.h"
 #include "match3/dialogs/level_entry.h"
+#include "match3/level/player_record.h"
 #include "match3/page/attention.h"
 #include "story/home_screen/main_board.h"
 
@@ -26,7 +27,6 @@ using client::StatEvent;
 
 namespace {
 
-constexpr int AddMovePoint = 1;
 constexpr int WinCoins = 100, HardFactor = 2, CoinsPerDiamond = 10;
 // The video pays this many times the reward, on top of it.
 constexpr int BonusFactor = 2;
@@ -66,13 +66,12 @@ void WinDialog::OnUIShow(UIArgs) {
     coinCount = WinCoins * (hard ? HardFactor : 1);
     diamondCount = coinCount / CoinsPerDiamond;
 
-    movePoint->SetText(Plus(AddMovePoint));
+    movePoint->SetText(Plus(match3::player::AddMovePoint));
     CountUp(coinLabel, 0, coinCount);
     CountUp(diamondLable, 0, diamondCount);
     extraCoinLabel->SetText(Plus(BonusFactor * coinCount));
     extraDiamondLabel->SetText(Plus(BonusFactor * diamondCount));
 
-    player.ChangeItemAmount(economy::ItemType::MovePoint, AddMovePoint);
     player.ChangeItemAmount(economy::ItemType::Coin, coinCount);
     player.ChangeItemAmount(economy::ItemType::Diamond, diamondCount);
     Services::Strength->RecoverStrength(1);

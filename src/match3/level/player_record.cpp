@@ -15,7 +15,9 @@ using activities::TaskType;
 using client::Services;
 
 // By colour; orange has no task.
-constexpr std::array<std::optional<TaskType>, ColorCount> ClearingTasks{TaskType::ClearBlueItem, TaskType::ClearGreenItem, std::nullopt, TaskType::ClearPurpleItem, TaskType::ClearRedItem, TaskType::ClearYellowItem};
+constexpr std::array<std::optional<TaskType>, ColorCount> ClearingTasks{
+    TaskType::ClearBlueItem,   TaskType::ClearGreenItem, std::nullopt,
+    TaskType::ClearPurpleItem, TaskType::ClearRedItem,   TaskType::ClearYellowItem};
 
 economy::ItemType ItemOf(BoosterType booster) {
     switch (booster) {
@@ -62,7 +64,9 @@ void CountClearedCookie(int color) {
 }
 
 void RecordWin(int level) {
-    if (Services::Common) Services::Common->SetLevel(level);
+    if (!Services::Common) return;
+    Services::Common->SetLevel(level);
+    Services::Common->ChangeItemAmount(economy::ItemType::MovePoint, AddMovePoint);
 }
 
 }  // namespace match3::player

@@ -19,6 +19,9 @@ float CombineRewardRate();
 void SpendBooster(BoosterType booster);
 void SpendStartProp(const StartProp& prop);
 void CountClearedCookie(int color);
+
+inline constexpr int AddMovePoint = 1;
+// Also pays the star, which the story cannot do without: the player may quit before the win dialog pays the rest.
 void RecordWin(int level);
 
 }  // namespace match3::player

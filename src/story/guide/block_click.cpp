@@ -27,6 +27,7 @@ void BlockClick::Describe(Type<BlockClick>& type) {
     type.Field("hand", &BlockClick::hand);
     type.Field("bubble", &BlockClick::bubble);
     type.Field("darkHole", &BlockClick::darkHole);
+    type.Field("isBubblePinned", &BlockClick::isBubblePinned);
     type.Field("bubbleGap", &BlockClick::bubbleGap);
 }
 
@@ -63,6 +64,7 @@ void BlockClick::PlaceHints() {
     const Vec2 from{center.x > view.max.x / 2 ? -1 : 1, area.min.y - hand->Size().y < view.min.y ? 1 : -1};
     hand->SetLocalPosition(center + from * area.Size() / 6.0f);
     hand->SetLocalScale({from.x, -from.y});
+    if (isBubblePinned) return;
 
     // The bubble takes the side that has more room, and keeps clear of the hand.
     const float side = center.y > 0 ? -1.0f : 1.0f;

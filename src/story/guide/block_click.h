@@ -45,6 +45,8 @@ private:
     engine::Ref<DarkHole> darkHole;
     // Between the control and the bubble.
     float bubbleGap = 0;
+    // It stays where the template put it.
+    bool isBubblePinned = false;
 
     engine::Ref<engine::Object> followed, current;
     engine::Rect target;  // In the world.

@@ -1,6 +1,7 @@
 #include "story/guide/control_finder.h"
 
 #include "engine/core/strings.h"
+#include "engine/ui/canvas.h"
 #include "framework/ui/stack/ui_mod.h"
 
 namespace story {
@@ -9,14 +10,19 @@ using namespace framework;
 
 namespace {
 
+bool IsScrolledAway(const Object& object) {
+    const Clip* window = object.GetInParents<Clip>();
+    return window && !window->GetObject()->WorldRect().Contains(object.WorldRect().Center());
+}
+
 void CollectShown(const Object& root, std::span<const std::string_view> path, std::vector<Object*>& found) {
     for (Object* child : root.Children()) {
         if (!child->IsActive() || child->IsMarkedForDestruction()) continue;
         const auto rest = path.subspan(child->Name() == path.front() ? 1 : 0);
-        if (rest.empty()) {
-            found.push_back(child);
-        } else {
+        if (!rest.empty()) {
             CollectShown(*child, rest, found);
+        } else if (!IsScrolledAway(*child)) {
+            found.push_back(child);
         }
     }
 }
