@@ -3,11 +3,11 @@
 #include <fmt/ranges.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/scene_walk.h"
 #include "match3/boosters/energy_ball.h"
 #include "match3/level/level_names.h"
 #include "match3/pieces/item.h"
 #include "playtest/bot/bot.h"
+#include "playtest/level_help.h"
 #include "playtest/view.h"
 
 namespace playtest {
@@ -28,12 +28,6 @@ Vec2 Where(const Node& cell) {
     return WorldToDesign(cell.Position());
 }
 
-// A tutorial shades all but the cells that it speaks of.
-bool IsReachable(const Node& cell) {
-    const Drawable* const hit = SceneWalk::HitTest(Camera::WorldToScreen(cell.Position()));
-    return hit && hit->GetObject()->IsInside(cell.board->GetObject());
-}
-
 bool UseEnergyBall(Session& session) {
     for (const auto& [object, at] : ReachableControls()) {
         const EnergyBall* const ball = object->GetInParents<EnergyBall>();
@@ -44,41 +38,18 @@ bool UseEnergyBall(Session& session) {
     return false;
 }
 
-bool UseArmedBooster(Session& session, const Board& board) {
-    if (board.booster == BoosterType::None) return false;
-    for (const Item* piece : board.GetListItems()) {
-        if (!piece->Destroyable() || !IsReachable(*piece->node)) continue;
-        session.Tap(Where(*piece->node));
-        return true;
-    }
-    return false;
-}
-
 bool MakeBestMove(Session& session, const Board& board) {
-    for (const Move& move : Bot(board).RankMoves()) {
-        const Node& cell = *board.GetNode(move.row, move.column);
-        if (!IsReachable(cell)) continue;
-        if (move.IsDoubleTap()) {
-            session.Tap(Where(cell));
-            session.Tap(Where(cell));
-        } else {
-            session.Drag(Where(cell), Where(*cell.Neighbor(move.direction)));
-        }
-        return true;
+    const std::vector<Move> moves = Bot(board).RankMoves();
+    if (moves.empty()) return false;
+    const Move& best = moves.front();
+    const Node& cell = *board.GetNode(best.row, best.column);
+    if (best.IsDoubleTap()) {
+        session.Tap(Where(cell));
+        session.Tap(Where(cell));
+    } else {
+        session.Drag(Where(cell), Where(*cell.Neighbor(best.direction)));
     }
-    return false;
-}
-
-// A step that shades the whole board leaves one control to press: its own button, or the booster that it introduces.
-bool FollowTutorial(Session& session, const Board& board) {
-    if (const auto next = FindControl("Next")) {
-        session.Tap(*next);
-        return true;
-    }
-    if (std::ranges::any_of(board.Nodes(), [](const Node* cell) { return IsReachable(*cell); })) return false;
-    const std::vector<Control> controls = ReachableControls();
-    if (controls.size() == 1) session.Tap(controls.front().at);
-    return controls.size() == 1;
+    return true;
 }
 
 std::string CellText(const Node& cell) {
@@ -103,8 +74,7 @@ bool Solve(Session& session) {
     for (int actions = 0; actions < MostActions; ++actions) {
         if (!session.WaitFor([&] { return HasEnded() || board->CheckCanOperate(); }, LongestTurn)) break;
         if (HasEnded()) return IsOpen("UI/CelebrateDialog");
-        const bool acted = FollowTutorial(session, *board) || UseArmedBooster(session, *board) ||
-                           UseEnergyBall(session) || MakeBestMove(session, *board);
+        const bool acted = FollowLevelHelp(session) || UseEnergyBall(session) || MakeBestMove(session, *board);
         if (!acted) session.Wait(Glance);
     }
     throw Failure(fmt::format("the level does not end; the screens are {}", OpenScreens()));
@@ -115,7 +85,8 @@ JObject LookAtBoard(const Board& board) {
     JArray targets, rows;
     for (std::size_t i = 0; i < level.LevelTargets.size(); ++i) {
         const LevelTarget& target = level.LevelTargets[i];
-        targets.Add(JObject{{"type", target.TargetType}, {"color", target.TargetColor}, {"left", board.targetLefts[i]}});
+        targets.Add(
+            JObject{{"type", target.TargetType}, {"color", target.TargetColor}, {"left", board.targetLefts[i]}});
     }
     for (int row = 0; row < level.Row; ++row) {
         JArray cells;
@@ -123,8 +94,14 @@ JObject LookAtBoard(const Board& board) {
         rows.Add(cells);
     }
     const IVec2 first = glm::round(Where(*board.GetNode(0, 0)));
-    return {{"level", level.Level}, {"ready", board.CheckCanOperate()}, {"moves", board.moveLeft}, {"targets", targets},
-            {"x", first.x}, {"y", first.y}, {"cellSize", Board::NodeSize() * DesignPixelsPerUnit}, {"rows", rows}};
+    return {{"level", level.Level},
+            {"ready", board.CheckCanOperate()},
+            {"moves", board.moveLeft},
+            {"targets", targets},
+            {"x", first.x},
+            {"y", first.y},
+            {"cellSize", Board::NodeSize() * DesignPixelsPerUnit},
+            {"rows", rows}};
 }
 
 }  // namespace playtest
