@@ -6,7 +6,6 @@
 
 #include "engine/core/strings.h"
 #include "playtest/script.h"
-#include "playtest/temporary_folder.h"
 
 using namespace playtest;
 
@@ -55,8 +54,6 @@ int main(int argc, char** argv) try {
     app.add_option("script", script, "The script; standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    std::optional<TemporaryFolder> temporary;
-    if (options.home.empty()) options.home = temporary.emplace().Path();
     if (now) options.unixMillis = *now * 1000;
     options.size = {size[0], size[1]};
 

@@ -41,6 +41,7 @@ Session::Session(SessionOptions sessionOptions)
     : options(std::move(sessionOptions)),
       clockMillis(static_cast<double>(options.unixMillis)),
       window(std::make_unique<LazyWindow>()) {
+    if (options.home.empty()) options.home = ownHome.emplace().Path();
     StartEngine();
     outerSink = Log::SetSink([this](LogLevel level, std::string_view line) {
         lines.emplace_back(line);

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/system/engine.h"
+#include "playtest/temporary_folder.h"
 
 namespace playtest {
 
@@ -20,7 +21,7 @@ struct Failure : std::runtime_error {
 };
 
 struct SessionOptions {
-    // The data folder; empty keeps everything in memory.
+    // The data folder; empty takes a temporary one.
     std::filesystem::path home;
     std::uint64_t seed = 1;
     std::int64_t unixMillis = engine::SystemUnixMillis();
@@ -76,6 +77,7 @@ private:
     void SendPointer(engine::InputEvent::Kind kind, Vec2 at);
     void CheckLog();
 
+    std::optional<TemporaryFolder> ownHome;
     SessionOptions options;
     double clockMillis, pausedAtMillis = 0;
     float missedSeconds = 0;
