@@ -140,7 +140,6 @@ void MainBoard::OnUpdate() {
 }
 
 bool MainBoard::OnBackKey() {
-    if (!std::exchange(isCanBack, false)) return false;
     client::ExitGameDialog::Show();
     return true;
 }

@@ -57,8 +57,6 @@ public:
 private:
     using ObjectRef = engine::Ref<engine::Object>;
 
-    void OnEnable() override { isCanBack = true; }
-    void OnDisable() override { isCanBack = false; }
     void OnUpdate() override;
     void Listen();
     void SlideGroup(const std::vector<ObjectRef>& group, float offset, float duration);
@@ -127,7 +125,6 @@ private:
 
     ObjectRef giftBubble;
     std::optional<bool> uiStatus;
-    bool isCanBack = false;
 };
 
 }  // namespace story
