@@ -20,6 +20,8 @@ protected:
 
     // Runs before the game's first frame, once: the place to store preferences or to mount other tables.
     virtual void BeforeFirstStart() {}
+    // The same for every run, for what does not outlast one.
+    virtual void BeforeEveryStart() {}
 
     // Otherwise the player has seen the opening, and the story waits for its first star.
     virtual bool IsNewPlayer() const { return false; }
@@ -80,6 +82,7 @@ protected:
 
 private:
     void ReachHome() {
+        BeforeEveryStart();
         Until("UI/LoadingDialog");
         ASSERT_TRUE(session.WaitFor([] { return !IsOpen("UI/LoadingDialog"); }, 60));
         Frames(2);

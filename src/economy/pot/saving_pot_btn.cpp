@@ -1,7 +1,6 @@
 #include "economy/pot/saving_pot_btn.h"
 
 #include "client/core/services.h"
-#include "economy/pot/saving_pot_dialog.h"
 #include "economy/pot/saving_pot_service.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/type.h"
@@ -14,7 +13,6 @@ using client::Services;
 void SavingPotBtn::Describe(Type<SavingPotBtn>& type) {
     type.Field("lightObj", &SavingPotBtn::lightObj);
     type.Field("animator", &SavingPotBtn::animator);
-    type.Handler("OnClick", &SavingPotBtn::OnClick);
 }
 
 void SavingPotBtn::OnCreate() {
@@ -26,10 +24,6 @@ void SavingPotBtn::OnStateChange(bool collectable) {
     lightObj->SetActive(collectable);
     animator->SetEnabled(collectable);
     if (!collectable) animator->GetObject()->SetLocalAngle(0);
-}
-
-void SavingPotBtn::OnClick() {
-    SavingPotDialog::Show();
 }
 
 }  // namespace economy

@@ -16,7 +16,6 @@ public:
 private:
     void OnCreate() override;
     void OnStateChange(bool collectable);
-    void OnClick();
 
     engine::Ref<engine::Object> lightObj;
     engine::Ref<engine::Animator> animator;

@@ -5,6 +5,7 @@
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "economy/shop/shop_dialog.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
@@ -28,6 +29,7 @@ void Buy(const economy::Item& goods, const economy::Item& price) {
     const auto deliver = [&](bool paid) {
         if (paid) return Grant(goods);
         CommonTip::Show(economy::Item::NotEnoughTip(price.Type));
+        economy::ShopDialog::Show();
     };
     Services::Common->ConsumeItem(price, deliver, false);
 }

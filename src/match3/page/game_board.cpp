@@ -1,10 +1,11 @@
 #include "match3/page/game_board.h"
 
-#include "home/room/room_manager.h"
 #include "client/analytics/stat_event.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
+#include "economy/pot/saving_pot_dialog.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/effect_pool.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
@@ -14,6 +15,7 @@
 #include "framework/text/localized_util.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "home/cats/cat_service.h"
+#include "home/room/room_manager.h"
 #include "match3/board/board.h"
 #include "match3/board/board_asset_path.h"
 #include "match3/boosters/energy_ball.h"
@@ -24,7 +26,6 @@
 #include "match3/dialogs/revival_dialog.h"
 #include "match3/page/refresh_btn.h"
 #include "match3/page/target_item_dialog.h"
-#include "engine/animation/animator.h"
 
 namespace match3 {
 
@@ -161,6 +162,7 @@ void GameBoard::OnRefreshBoardClick() {
 }
 
 void GameBoard::OnSavingPotClick() {
+    economy::SavingPotDialog::Show();
 }
 
 void GameBoard::OnPauseBtnClick() {

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/pem.h>
 #include <zlib.h>
 
 #include <thread>
 
+#include "support/certificate.h"
 #include "support/loopback_server.h"
-#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -74,28 +73,14 @@ TEST(WebClient, ACompletionMayCancelAndSend) {
 }
 
 TEST(WebClient, VerifiesTheCertificateAndItsName) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    const support::TemporaryFolder folder;
-    FILE* file = std::fopen((folder / "ca.pem").c_str(), "w");
-    PEM_write_X509(file, certificate.get());
-    std::fclose(file);
-
-    httplib::SSLServer server(certificate.get(), key.get());
+    const support::Certificate certificate;
+    httplib::SSLServer server(certificate.Public(), certificate.Key());
     server.Get("/", [](const auto&, auto& out) { out.body = "purr"; });
     const Listening site(server);
     WebClient client;
 
     EXPECT_FALSE(Fetch(client, WebRequest::Get(site.Url("/", "https://localhost"))).Succeeded());
-    client.SetExtraCaFile(folder / "ca.pem");
+    client.SetExtraCaFile(certificate.File());
     EXPECT_EQ(Fetch(client, WebRequest::Get(site.Url("/", "https://localhost"))).body, "purr");
     EXPECT_FALSE(Fetch(client, WebRequest::Get(site.Url("/", "https://127.0.0.1"))).Succeeded());
 }
