@@ -21,6 +21,7 @@ public:
     TestPlatform() {
         server.Post("/api/(.*)", [this](const httplib::Request& in, httplib::Response& out,
                                         const httplib::ContentReader& read) { Serve(in, out, read); });
+        server.set_keep_alive_max_count(1);  // Or stopping waits for the idle connection.
         listening.emplace(server);
     }
     ~TestPlatform() { Break("", Fault::None); }
