@@ -15,7 +15,7 @@ namespace support {
 
 class GameFixture : public testing::Test {
 protected:
-    // 08:00 UTC on Friday 15 January 2027; the time zone is UTC.
+    // 08:00 UTC on Friday 15 January 2027.
     static constexpr std::int64_t StartTime = 1'800'000'000;
 
     // Runs before the game's first frame, once: the place to store preferences or to mount other tables.
@@ -25,6 +25,9 @@ protected:
 
     // Otherwise the player has seen the opening, and the story waits for its first star.
     virtual bool IsNewPlayer() const { return false; }
+
+    // Seconds east of UTC at that instant.
+    virtual int ZoneOffset(std::int64_t /*unixSeconds*/) const { return 0; }
 
     void SetUp() override {
         if (!IsNewPlayer()) framework::EncryptedPrefs::SetInt("PlotIndex", 1);
@@ -78,7 +81,7 @@ protected:
 
     TemporaryFolder folder;
     playtest::Session session{
-        {.home = folder.Path(), .unixMillis = StartTime * 1000, .zoneOffset = [](std::int64_t) { return 0; }}};
+        {.home = folder.Path(), .unixMillis = StartTime * 1000, .zoneOffset = [this](std::int64_t time) { return ZoneOffset(time); }}};
 
 private:
     void ReachHome() {
