@@ -46,7 +46,8 @@ protected:
 
     void DoTask(int row) {
         const JToken task = Utils::GetLocalJson("DailyTaskData")[row];
-        for (int step = 0; step < task["Target"].AsInt(); ++step) Services::Task->AddProgress(task["Type"].AsEnum<TaskType>());
+        for (int step = 0; step < task["Target"].AsInt(); ++step)
+            Services::Task->AddProgress(task["Type"].AsEnum<TaskType>());
         Tap("Tasks");
         const int keys = Services::Passport->KeysCount;
         const float bonus = Services::Cat->GetCatBuffValue(home::CatBuff::PassportReward);
@@ -104,7 +105,8 @@ protected:
         const bool isLetter = Services::Friend->Info.value().friendType == FriendType::Card;
         ++(isLetter ? letters : purses);
 
-        Tap("Bubble");
+        // After a night away the cats' needs come first.
+        for (Tap("Bubble"); IsOpen("UI/TrainBoard"); Tap("Bubble")) Tap("Close");
         ASSERT_TRUE(session.WaitFor([] { return FindControl("Take").has_value(); }, 6));
         Tap("Take");
         Wait(2.5f);

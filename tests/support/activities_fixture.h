@@ -39,7 +39,8 @@ protected:
     static constexpr std::int64_t Hour = framework::TimeUtil::OneH, Day = framework::TimeUtil::OneDay;
 
     void BeforeFirstStart() override {
-        for (const char* mark : {"IsFirstLuck", "IsFirstActivity", "IsFirstSpin", "CatCard", "RoomGuide", "IsFirstBedRoomUnlock"})
+        for (const char* mark :
+             {"IsFirstLuck", "IsFirstActivity", "IsFirstSpin", "CatCard", "RoomGuide", "IsFirstBedRoomUnlock"})
             framework::EncryptedPrefs::SetBool(mark, true);
         framework::EncryptedPrefs::SetBool("IsFirstOutCard", false);
     }
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Services::Common->Level = economy::MiscConfig::Unlock_Turn;
+        Services::Common->CatTrain = true;
         Services::Task->TaskGuide = true;
         Services::Cat->UnlockCat(home::CatService::FirstCatId);
         Gained();
