@@ -12,6 +12,7 @@
 #include "playtest/level_help.h"
 #include "playtest/view.h"
 #include "story/guide/block_click.h"
+#include "story/home_screen/main_board.h"
 #include "story/missions/main_task_item.h"
 #include "story/plot/plot_service.h"
 
@@ -57,7 +58,8 @@ public:
         : session(playing), goal(level), followsStory(buysMissions) {}
 
     void Play(const std::function<bool()>& interrupt = {}) {
-        session.Until("UI/MainBoard");
+        if (!session.WaitFor([] { return story::MainBoard::Group().IsOpen(); }, StuckTime))
+            Fail("the home screen is gone");
         while (quietFor < QuietTime || WantsMission() || WantsLevel()) {
             session.Wait(Glance);
             if (interrupt && interrupt()) return;

@@ -8,6 +8,7 @@
 #include "playtest/bot/solve.h"
 #include "playtest/campaign.h"
 #include "playtest/look.h"
+#include "playtest/monkey.h"
 #include "playtest/view.h"
 
 namespace playtest {
@@ -108,6 +109,7 @@ constexpr Command Commands[] = {
     {"quit", [](Session& session, Rest) { session.Quit(); }},
     {"kill", [](Session&, Rest) {}},
     {"campaign", [](Session& session, Rest rest) { Campaign(session, rest.NextNumber<int>()); }},
+    {"monkey", [](Session& session, Rest rest) { Monkey(session, rest.NextNumber<int>()); }},
     {"expect", Expect},
     {"look", PrintLook},
     {"flounder", [](Session& session, Rest) { Flounder(session); }},
