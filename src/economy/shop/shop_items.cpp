@@ -34,7 +34,7 @@ void Sell(const Component& card, const Item& price, const std::string& name, int
             deliver();
         });
     };
-    const std::string cost = fmt::format("{}x{}", price.Name(), price.Amount);
+    const std::string cost = LocalizedUtil::T("SHOP_COST", price.Name(), price.Amount);
     CommonDialog::Show("", LocalizedUtil::T("SURE_ISBUY", cost, name, amount), LocalizedUtil::T("COMMON_DIALOG_OK"),
                        LocalizedUtil::T("COMMON_DIALOG_CANCEL"), pay);
 }
