@@ -43,7 +43,7 @@ void DrawItem::SetGrey(bool grey) {
 void DrawItem::SetLight(bool end) {
     NoLight();
     selectImg->GetObject()->SetActive(true);
-    if (!end) fade = tween::Fade(selectImg, 0, FadeTime).SetDelay(FadeDelay);
+    if (!end) fade = tween::Fade(selectImg, 0, FadeTime).SetDelay(FadeDelay).SetEase(Ease::InQuad);
 }
 
 void DrawItem::NoLight() {
