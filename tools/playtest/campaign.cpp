@@ -24,12 +24,12 @@ using client::Services;
 namespace {
 
 // In seconds of game time.
-constexpr float Glance = 0.15f, QuietTime = 2.5f, Patience = 8, StuckTime = 300;
+constexpr float Glance = 0.15f, QuietTime = 2.5f, Patience = 12, StuckTime = 300;
 constexpr int MostAttempts = 100;
 
 // The controls that lead on and cost nothing, in the order in which a player would reach for them.
-constexpr std::string_view WaysOn[] = {"Next",  "Celebrate", "Continue", "Take",   "Choose", "Collect", "Ok",
-                                       "Close", "GiveUp",    "Home",     "Cancel", "Later",  "Back",    "CloseVideo"};
+constexpr std::string_view WaysOn[] = {"Celebrate", "Continue", "Take",  "Ok",   "Close", "GiveUp",
+                                       "Home",      "Cancel",   "Later", "Back", "Next",  "CloseVideo"};
 
 bool CanAfford(const story::PlotData* plot) {
     return plot->Price() <= Services::Common->GetItemAmount(economy::ItemType::MovePoint);
@@ -103,7 +103,7 @@ private:
         std::erase_if(lit, [&](const Control& control) {
             return !control.object->IsInside(step->Control()) && !step->Control()->IsInside(control.object);
         });
-        if (!lit.empty()) Tap(lit[dice.Range(0, static_cast<int>(lit.size()))].at);
+        if (!lit.empty()) session.Tap(lit[dice.Range(0, static_cast<int>(lit.size()))].at);
         return true;
     }
 
@@ -134,13 +134,15 @@ private:
         if (!session.WaitFor(HasEnergy, StuckTime)) Fail("no energy came back");
     }
 
-    // A dialog with no control that it knows gets the back key, and at last any control at all.
+    // A dialog that outstays the player's patience gets any of its controls.
     void LeaveDialog() {
-        if (std::ranges::any_of(WaysOn, [&](std::string_view name) { return FindControl(name).has_value(); })) {
-            Try(*std::ranges::find_if(WaysOn, [](std::string_view name) { return FindControl(name).has_value(); }));
-        } else if (const std::vector<Control> controls = ReachableControls();
-                   untouchedFor > Patience && !controls.empty()) {
+        if (unchangedFor < Patience) {
+            for (const std::string_view name : WaysOn) {
+                if (Try(name)) return;
+            }
+        } else if (const std::vector<Control> controls = ReachableControls(); !controls.empty()) {
             session.Tap(controls[dice.Range(0, static_cast<int>(controls.size()))].at);
+            session.Wait(Glance);
         }
     }
 
@@ -157,17 +159,14 @@ private:
         const std::optional<Vec2> before = locate();
         if (!before) return false;
         session.RunFrame();
-        if (const std::optional<Vec2> now = locate(); now && glm::distance(*before, *now) < StillSpeed) Tap(*now);
+        if (const std::optional<Vec2> now = locate(); now && glm::distance(*before, *now) < StillSpeed)
+            session.Tap(*now);
         return true;
     }
 
-    void Tap(Vec2 at) {
-        session.Tap(at);
-        untouchedFor = 0;
-    }
-
     void CheckProgress() {
-        untouchedFor += Glance;
+        const std::vector<std::string> open = OpenScreens();
+        unchangedFor = std::exchange(screens, open) == open ? unchangedFor + Glance : 0;
         stalledFor += Glance;
         const std::tuple now(Services::Common->Level, Services::Plot->GroupIndex(),
                              Services::Plot->PlayablePlots().size());
@@ -188,7 +187,8 @@ private:
     // Its own, so that its choices leave the game's sequence alone.
     RandomSource dice{session.Options().seed};
     std::tuple<int, int, size_t> progress;
-    float quietFor = 0, untouchedFor = 0, stalledFor = 0;
+    std::vector<std::string> screens;
+    float quietFor = 0, unchangedFor = 0, stalledFor = 0;
     int attempts = 0;
 };
 
