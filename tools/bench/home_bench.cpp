@@ -1,7 +1,8 @@
 // How long a change of room holds a frame up, and how many pictures stay loaded. Every frame is really drawn.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
+#include <thread>
 
 #include "engine/system/window.h"
 #include "framework/storage/encrypted_prefs.h"
@@ -14,60 +15,72 @@ namespace {
 
 using namespace home;
 
+double Millis(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 class DrawnGame {
 public:
     DrawnGame() {
         EncryptedPrefs::SetInt("PlotIndex", 1);
+        session.Until("UI/LoadingDialog");
         Run(4);
+        longest = longestWork = 0;
     }
 
-    // The longest frame, in milliseconds; `first` counts as part of the first.
-    double Run(
-        float seconds, const Action& first = [] {}) {
-        using Clock = std::chrono::steady_clock;
-        std::chrono::duration<double, std::milli> longest{};
-        Clock::time_point start = Clock::now();
-        first();
+    // `first` counts as part of the first frame.
+    void Run(float seconds, Action first = {}) {
         for (int frame = 0; frame < Truncate(seconds / playtest::Session::FrameTime); ++frame) {
+            const double start = Millis(CLOCK_MONOTONIC), workStart = Millis(CLOCK_THREAD_CPUTIME_ID);
+            if (first) std::exchange(first, {})();
             session.RunFrame();
             window.Present(Engine::Get().BuildDrawList());
-            const Clock::time_point now = Clock::now();
-            longest = std::max<decltype(longest)>(longest, now - std::exchange(start, now));
+            longest = std::max(longest, Millis(CLOCK_MONOTONIC) - start);
+            longestWork = std::max(longestWork, Millis(CLOCK_THREAD_CPUTIME_ID) - workStart);
+            // At the game's own pace, or frames would queue up in the driver and one of them would wait for all.
+            const double rest = start + 1000 * playtest::Session::FrameTime - Millis(CLOCK_MONOTONIC);
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
         }
-        return longest.count();
     }
 
-    double LoadedMegabytes() const { return static_cast<double>(window.TextureBytes()) / (1 << 20); }
+    // The main thread's own work is the figure to trust on a busy machine.
+    void Report(benchmark::State& state) const {
+        state.counters["longest frame ms"] = longest;
+        state.counters["longest work ms"] = longestWork;
+        state.counters["loaded MB"] = static_cast<double>(window.TextureBytes()) / (1 << 20);
+    }
 
 private:
     Window window{"Bench", Window::Kind::Offscreen};
     playtest::Session session{{.size = window.PixelSize()}};
+    double longest = 0, longestWork = 0;
 };
+
+void IdleRoom(benchmark::State& state) {
+    DrawnGame game;
+    for ([[maybe_unused]] auto round : state) game.Run(3);
+    game.Report(state);
+}
+BENCHMARK(IdleRoom)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Shabby rooms are the worst case: they have the most pictures.
 void ChangeRoom(benchmark::State& state) {
     DrawnGame game;
-    state.counters["idle frame ms"] = game.Run(0.5f);
-    std::vector<double> longest;
-    double mostLoaded = 0;
     for ([[maybe_unused]] auto round : state) {
         for (const int room : {101, 103, 104, 105, 106, 102}) {
-            longest.push_back(
-                game.Run(1.2f, [&] { RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(room), true); }));
-            mostLoaded = std::max(mostLoaded, game.LoadedMegabytes());
+            game.Run(1.2f, [&] { RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(room), true); });
         }
     }
-    std::ranges::sort(longest);
-    state.counters["usual longest frame ms"] = longest[longest.size() / 2];
-    state.counters["longest frame ms"] = longest.back();
-    state.counters["loaded MB"] = mostLoaded;
+    game.Report(state);
 }
-BENCHMARK(ChangeRoom)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeRoom)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void OpenRoomPicker(benchmark::State& state) {
     DrawnGame game;
-    for ([[maybe_unused]] auto round : state) state.counters["longest frame ms"] = game.Run(1.2f, SceneDialog::Show);
-    state.counters["loaded MB"] = game.LoadedMegabytes();
+    for ([[maybe_unused]] auto round : state) game.Run(1.2f, SceneDialog::Show);
+    game.Report(state);
 }
 BENCHMARK(OpenRoomPicker)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 constexpr auto KeepUnusedFor = 20s;
 constexpr std::size_t Budget = 72 << 20;
 constexpr int BandPixels = 1 << 20;
-// Drawn at under a third of its width, a picture looks no better than its draft.
-constexpr float DraftTexelsPerPixel = 3 * 3;
 
 template <class Function>
 Function* GlFunction(const char* name) {
@@ -46,16 +44,27 @@ std::size_t BytesOf(const Bitmap& pixels) {
     return pixels.pixels.size() * sizeof(Pixel);
 }
 
-bool NeedsMoreThanDraft(const DrawList::Batch& batch) {
+// Whether any of the batch's triangles passes a test of the texels that fall on one of its pixels.
+bool AnyDensity(const DrawList::Batch& batch, bool (*test)(float texelsPerPixel)) {
     const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return std::abs(Matrix{b - a, c - a}.Determinant()); };
     const auto texels = static_cast<float>(batch.texture->Size().x * batch.texture->Size().y);
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         const Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]],
                      &c = batch.vertices[batch.indices[i + 2]];
-        if (area(a.uv, b.uv, c.uv) * texels < DraftTexelsPerPixel * area(a.position, b.position, c.position))
-            return true;
+        const float pixels = area(a.position, b.position, c.position);
+        if (pixels > 0 && test(area(a.uv, b.uv, c.uv) * texels / pixels)) return true;
     }
     return false;
+}
+
+// Drawn at under a third of its width, a picture looks no better than its draft.
+bool NeedsMoreThanDraft(float texelsPerPixel) {
+    return texelsPerPixel < 3 * 3;
+}
+
+// Plain filtering does well down to about half the width.
+bool NeedsMipmaps(float texelsPerPixel) {
+    return texelsPerPixel > 2.2f * 2.2f;
 }
 
 }  // namespace
@@ -86,9 +95,12 @@ SDL_Texture* TextureCache::Full(const DrawList::Batch& batch) {
         Send(entry.texture.get(), texture.Pixels(), changed);
     } else if (texture.IsLoadable()) {
         Install(entry, texture.Load(), false);
-        AddMipmaps(entry.texture.get());
     } else {
         Install(entry, texture.Pixels(), false);
+    }
+    if (texture.IsLoadable() && !entry.hasMipmaps && AnyDensity(batch, NeedsMipmaps)) {
+        AddMipmaps(entry.texture.get());
+        entry.hasMipmaps = true;
     }
     return entry.texture.get();
 }
@@ -101,7 +113,7 @@ SDL_Texture* TextureCache::Quick(const DrawList::Batch& batch) {
     }
     if (!entry.isDraft) return Full(batch);
 
-    if (!entry.transfer && NeedsMoreThanDraft(batch)) {
+    if (!entry.transfer && AnyDensity(batch, NeedsMoreThanDraft)) {
         const auto decode = [](const std::string& file) { return Bitmap::Decode(file); };
         entry.transfer = {std::async(std::launch::async, decode, texture.ReadFile()), texture.Size()};
     }
@@ -122,7 +134,7 @@ bool TextureCache::Advance() {
     return false;
 }
 
-// The mipmaps get a frame to themselves.
+// The picture takes over a frame after its last band, since it may then need mipmaps.
 bool TextureCache::SendBand(Entry& entry) const {
     Transfer& transfer = *entry.transfer;
     if (!transfer.target) transfer.target = Create(transfer.size);
@@ -131,7 +143,6 @@ bool TextureCache::SendBand(Entry& entry) const {
         Send(transfer.target.get(), transfer.pixels, {std::exchange(transfer.rowsSent, end), end});
         return false;
     }
-    AddMipmaps(transfer.target.get());
     entry = {.texture = std::move(transfer.target), .bytes = BytesOf(transfer.pixels), .lastUsed = entry.lastUsed};
     return true;
 }

@@ -47,7 +47,7 @@ private:
     };
     struct Entry {
         Handle texture;
-        bool isDraft = false;
+        bool isDraft = false, hasMipmaps = false;
         std::optional<Transfer> transfer;
         std::size_t bytes = 0;
         Clock::time_point lastUsed;
