@@ -14,6 +14,11 @@
 #include "framework/ui/dialogs/sure_dialog.h"
 #include "framework/ui/dialogs/waiting.h"
 #include "framework/ui/fit/screen_fit.h"
+#include "framework/ui/focus/focus_control.h"
+#include "framework/ui/focus/focus_finger.h"
+#include "framework/ui/focus/focus_keys.h"
+#include "framework/ui/focus/focus_scrolling.h"
+#include "framework/ui/focus/focus_variants.h"
 #include "framework/ui/motion/button_feedback.h"
 #include "framework/ui/motion/entrances.h"
 #include "framework/ui/motion/movers.h"
@@ -80,6 +85,26 @@ void RegisterFrameworkTypes() {
     Types::Register<SpriteFrameAnim>("SpriteFrameAnim");
     Types::Register<AutoDoText>("AutoDoText");
     Types::Register<Typewriter>("Typewriter");
+    Types::Register<FocusRoot>("FocusRoot");
+    Types::Register<FocusItem>("FocusItem");
+    Types::Register<FocusControl>("FocusControl");
+    Types::Register<FocusKeeper>("FocusKeeper");
+    Types::Register<FocusFinger>("FocusFinger");
+    Types::Register<FocusCancelItem>("FocusCancelItem");
+    Types::Register<FocusShieldCancelItem>("FocusShieldCancelItem");
+    Types::Register<FocusMenuItem>("FocusMenuItem");
+    Types::Register<FocusHomeItem>("FocusHomeItem");
+    Types::Register<EnableOnFocusable>("EnableOnFocusable");
+    Types::Register<DisableOnFocusable>("DisableOnFocusable");
+    Types::Register<FocusGuideItem>("FocusGuideItem");
+    Types::Register<FocusItemMulti>("FocusItemMulti");
+    Types::Register<FocusItemWithExcept>("FocusItemWithExcept");
+    Types::Register<FocusItemPress>("FocusItemPress");
+    Types::Register<FocusInputItem>("FocusInputItem");
+    Types::Register<FocusScrollViewButton>("FocusScrollViewButton");
+    Types::Register<FocusScrollViewItem>("FocusScrollViewItem");
+    Types::Register<FocusScrollViewFix>("FocusScrollViewFix");
+    Types::Register<FocusGridCellItem>("FocusGridCellItem");
     Types::Register<BackKey>("BackKey");
     Types::Register<ModMenu>("ModMenu");
     Types::Register<ModPlot>("ModPlot");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type.h"
 #include "match3/board/board.h"
+#include "match3/board/board_focus.h"
 #include "match3/boosters/energy_ball.h"
 #include "match3/boosters/use_prop_mask.h"
 #include "match3/effects/fx_shape.h"
@@ -15,6 +16,7 @@ namespace match3 {
 
 void RegisterTypes() {
     Types::Register<Board>("Board");
+    Types::Register<BoardFocus>("BoardFocus");
     Types::Register<Cage>("Cage");
     Types::Register<EnergyBall>("EnergyBall");
     Types::Register<Fence>("Fence");

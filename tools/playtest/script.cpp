@@ -40,7 +40,7 @@ constexpr EnumName<Key> KeyNames[] = {
     {"Tab", Key::Tab},       {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
     {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
     {"Down", Key::Down},     {"Home", Key::Home},           {"End", Key::End},
-    {"F1", Key::F1},
+    {"Menu", Key::Menu}, {"F1", Key::F1},
 };
 
 void Set(Session& session, Rest rest) {

@@ -41,6 +41,8 @@ struct FieldInfo {
     // The member itself; empty for a property.
     std::type_index valueType = typeid(void);
     std::function<void*(void* target)> address;
+    // Whatever else a reader of the description needs, such as the JSON mapper.
+    std::any annotation;
 };
 
 struct HandlerInfo {
@@ -171,6 +173,13 @@ public:
             };
         };
         info.fields.push_back({std::move(name), compile});
+    }
+
+    // A member of any type that code finds by name, and that no template can set.
+    void Member(std::string name, std::type_index valueType, std::function<void*(T&)> locate, std::any annotation = {}) {
+        const auto compile = [](std::string_view text, Linker&) -> Setter { ThrowBadValue(text, "left to code"); };
+        const auto address = [locate](void* target) { return locate(*static_cast<T*>(target)); };
+        info.fields.push_back({std::move(name), compile, valueType, address, std::move(annotation)});
     }
 
     // Each child element of that name adds a record, which has a Describe of its own.

@@ -28,6 +28,7 @@ struct InputState {
     Changes frame;
     Vec2 pointer{-1, -1}, stick{};
     bool held = false;
+    int touches = 0;
     Keys keys;
     std::string composition;
     std::optional<Rect> textArea;
@@ -78,6 +79,7 @@ void Apply(InputState& state, const InputEvent& event) {
             break;
         case Kind::Composition: state.composition = event.text; break;
         case Kind::Stick: state.stick = event.value; break;
+        case Kind::Touches: state.touches = static_cast<int>(event.value.x); break;
     }
 }
 
@@ -125,6 +127,10 @@ bool Input::IsPointerOverInterface() {
 
 Vec2 Input::Wheel() {
     return State().frame.wheel;
+}
+
+int Input::TouchCount() {
+    return State().touches;
 }
 
 bool Input::WentDown(Key key) {

@@ -9,13 +9,13 @@
 namespace engine {
 
 // A game pad's cross is the arrows, its first button Return and its second Escape.
-enum class Key { Escape, Return, Space, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, F1, Count };
+enum class Key { Escape, Return, Space, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Menu, F1, Count };
 
 struct InputEvent {
-    enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyRepeat, KeyUp, Text, Composition, Stick };
+    enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyRepeat, KeyUp, Text, Composition, Stick, Touches };
 
     Kind kind;
-    // The screen position, the wheel's notches or the stick's tilt.
+    // The screen position, the wheel's notches, the stick's tilt or, in x, the number of fingers.
     Vec2 value{};
     Key key{};
     std::string text;
@@ -30,6 +30,8 @@ public:
     static bool IsPointerHeld();
     static bool IsPointerOverInterface();
     static Vec2 Wheel();
+    // Fingers on a touch screen. The first one is also the pointer.
+    static int TouchCount();
 
     static bool WentDown(Key key);
     // Also true when a held key repeats.

@@ -22,10 +22,11 @@ constexpr Binding Keyboard[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
     {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},        {SDLK_F1, Key::F1},
+ {SDLK_PAUSE, Key::Escape}, {SDLK_SELECT, Key::Return}, {SDLK_MENU, Key::Menu}, {SDLK_APPLICATION, Key::Menu}, {SDLK_RCTRL, Key::Menu},
 };
 
 constexpr Binding GamePad[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::Return},         {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_A, Key::Return},         {SDL_CONTROLLER_BUTTON_X, Key::Return}, {SDL_CONTROLLER_BUTTON_START, Key::Return}, {SDL_CONTROLLER_BUTTON_B, Key::Escape},
     {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
@@ -69,6 +70,11 @@ void ForwardInput(const SDL_Event& event, SDL_Window* window, IVec2 pixelSize) {
             return pushPointer(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp, event.button.x,
                                event.button.y);
         case SDL_MOUSEWHEEL: return Input::Push({Kind::Wheel, {event.wheel.preciseX, event.wheel.preciseY}});
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            // A laptop's touch pad reports its fingers too.
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+            return Input::Push({Kind::Touches, Vec2(SDL_GetNumTouchFingers(event.tfinger.touchId), 0)});
         case SDL_KEYDOWN:
             return PushKey(Keyboard, event.key.keysym.sym, event.key.repeat ? Kind::KeyRepeat : Kind::KeyDown);
         case SDL_KEYUP: return PushKey(Keyboard, event.key.keysym.sym, Kind::KeyUp);

@@ -3,8 +3,19 @@
 #include "engine/assets/type.h"
 #include "engine/ui/canvas.h"
 #include "framework/text/l_resources.h"
+#include "framework/ui/focus/focus_item.h"
 
 namespace framework {
+namespace {
+
+// Every group is a layer for the focus, and they rank as they are drawn.
+void RankForFocus(Object& groupObject, std::optional<SortingLayer> layer, int order) {
+    constexpr int LevelsPerLayer = 100'000;
+    const int layerIndex = static_cast<int>(layer.value_or(SortingLayer::Default));
+    groupObject.GetOrAdd<FocusRoot>()->PriorityLevel = layerIndex * LevelsPerLayer + order;
+}
+
+}  // namespace
 
 void UIStack::Describe(Type<UIStack>& type) {
     type.Field("createGroupObject", &UIStack::createGroupObject);
@@ -162,6 +173,7 @@ void UIStack::UpdateCanvasOrder() {
     // A canvas without a layer counts its order from the one above it.
     int order = base->layer ? base->order : 0;
     for (const UIGroup& group : *pages.back()) {
+        if (group.state->groupObject) RankForFocus(*group.state->groupObject, base->layer, order);
         for (const Ref<Object>& object : group.Objects()) {
             if (!object || !object->IsActiveSelf()) continue;
             Canvas* canvas = object->Get<Canvas>();
