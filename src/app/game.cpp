@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "activities/activities_types.h"
+#include "app/developer_console.h"
 #include "app/start_up.h"
 #include "client/client_types.h"
 #include "desktop/desktop_host.h"
@@ -25,6 +26,7 @@ void RegisterTypes() {
     story::RegisterTypes();
     activities::RegisterTypes();
     engine::Types::Register<StartUp>("StartUp");
+    engine::Types::Register<DeveloperConsole>("DeveloperConsole");
 }
 
 void StartGame(desktop::HostSetup host) {

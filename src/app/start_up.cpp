@@ -15,6 +15,7 @@
 #include "framework/text/localization.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_dialog.h"
+#include "framework/ui/focus/focus_manager.h"
 #include "home/room/room_manager.h"
 #include "story/home_screen/main_board.h"
 
@@ -33,6 +34,11 @@ constexpr std::pair<std::string_view, std::string_view> StorageProblemKeys[] = {
     {Preferences::CopyRestored, "SAVE_COPY_RESTORED"},
     {Preferences::SaveLost, "SAVE_LOST"},
 };
+
+void UseRemoteControl() {
+    Instantiate("Television/Remote");
+    FocusManager::Ins().SetEnable(true);
+}
 
 bool LoadPlayer() {
     try {
@@ -61,6 +67,7 @@ void StartUp::OnStart() {
     title->SetActive(true);
     Client::Create();
     ConnectFramework();
+    if (Client::Ins->Config.TVMode) UseRemoteControl();
     UpdateManager::Ins().Init(Client::Ins->Config.VersionCode, UpdatesEnabled);
     Client::Ins->Init(Bind(this, [this] { OnClientReady(); }));
 }

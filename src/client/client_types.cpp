@@ -3,6 +3,7 @@
 #include "client/ads/native_ads.h"
 #include "client/ads/remove_ads_btn.h"
 #include "client/ads/remove_ads_dialog.h"
+#include "client/ads/television/quro_ad_dialog.h"
 #include "client/accounts/login_board.h"
 #include "client/accounts/qr_code_dialog.h"
 #include "client/accounts/quro_pass_ui.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     Types::Register<SNSButton>("SNSButton");
     Types::Register<RemoveAdsDialog>("RemoveAdsDialog");
     Types::Register<RemoveAdsBtn>("RemoveAdsBtn");
+    Types::Register<QuroAdDialog>("QuroAdDialog");
     Types::Register<NativeAds>("NativeAds");
     Types::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
 }

@@ -47,9 +47,9 @@ std::string ToBase64(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-void BakeConfiguration(Context& context) {
+void BakeConfiguration(Context& context, const fs::path& folder) {
     const fs::path keys = context.source / "tables/DESKey.json";
-    for (const fs::path& file : ListFiles(context.source / "config", ".json")) {
+    for (const fs::path& file : ListFiles(folder, ".json")) {
         context.problems.Guard({file}, [&] {
             const auto cipherText = EncipherDes(ReadFile(file), ReadKeyField(keys, "key"), ReadKeyField(keys, "iv"));
             context.output.Write("resources" / file.filename().replace_extension(".txt"), ToBase64(cipherText));

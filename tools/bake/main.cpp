@@ -11,6 +11,7 @@ struct Options {
     std::string source;
     std::string output;
     std::string cache;
+    std::string config;
     std::string latinFont;
     std::string chineseFont;
     std::string soundFont;
@@ -21,7 +22,7 @@ int Bake(const Options& options) {
     Context context{fs::path(options.source).lexically_normal(), Cache(options.cache), Output(options.output)};
     CopyResources(context);
     BakeTexts(context);
-    BakeConfiguration(context);
+    BakeConfiguration(context, options.config.empty() ? context.source / "config" : fs::path(options.config));
     BakePictures(context);
     BakeSounds(context, options.soundFont);
     if (!options.latinFont.empty()) context.output.Link("fonts/Latin.ttf", fs::canonical(options.latinFont));
@@ -42,6 +43,7 @@ int main(int argc, char** argv) try {
     app.add_option("--source", options.source, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("--output", options.output, "The folder that the game reads")->required();
     app.add_option("--cache", options.cache, "Where slow results are kept between runs")->required();
+    app.add_option("--config", options.config, "Takes the place of the sources' config folder");
     app.add_option("--latin-font", options.latinFont)->check(CLI::ExistingFile);
     app.add_option("--chinese-font", options.chineseFont)->check(CLI::ExistingFile);
     app.add_option("--sound-font", options.soundFont, "The instruments for scores")->check(CLI::ExistingFile);

@@ -8,7 +8,7 @@ namespace bake {
 void BakePictures(Context& context);
 void BakeSounds(Context& context, const fs::path& soundFont);
 void BakeTexts(Context& context);
-void BakeConfiguration(Context& context);
+void BakeConfiguration(Context& context, const fs::path& folder);
 void CopyResources(Context& context);
 
 }  // namespace bake

@@ -1,10 +1,14 @@
 #include "client/ads/ads_module.h"
 
+#include "client/ads/television/quro_ad_dialog.h"
+#include "client/ads/television/quro_ads.h"
 #include "client/core/client.h"
 #include "client/native/native_module.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "framework/common/number_text.h"
+#include "framework/ui/dialogs/common_tip.h"
+#include "framework/ui/dialogs/waiting.h"
 
 namespace client {
 
@@ -35,6 +39,12 @@ std::optional<std::string> AreaText(std::string_view operation, const Object* re
 void AdsModule::Init(Action done) {
     done();  // The start does not wait for an advertising network.
     Native().InitAds();
+}
+
+void AdsModule::Ready() {
+    if (!Client::Ins->Config.TVMode) return;
+    QuroAds = std::make_shared<client::QuroAds>();
+    QuroAds->GetAd();
 }
 
 void AdsModule::UpdateAdsConfig() {
@@ -83,6 +93,33 @@ void AdsModule::HideFloat() {
 
 void AdsModule::HideBox() {
     Native().HideBoxAds();
+}
+
+std::shared_ptr<QuroAdInfo> AdsModule::QuroAdInfo() const {
+    return QuroAds ? QuroAds->AdInfo : nullptr;
+}
+
+bool AdsModule::IsQuroAdReady() const {
+    return QuroAds && QuroAds->IsShow();
+}
+
+void AdsModule::ShowQuroAd(std::function<void(bool)> onReward) {
+    if (!QuroAds || isFetchingToShow) return;
+    if (QuroAdInfo() && !QuroAdInfo()->IsRewarded) return QuroAdDialog::Show(std::move(onReward));
+
+    isFetchingToShow = true;
+    framework::WaitTip::Show();
+    QuroAds->GetAd([this, onReward = std::move(onReward)](bool ok, const auto&, const std::string& error) {
+        isFetchingToShow = false;
+        framework::WaitTip::Hide();
+        if (ok) return QuroAdDialog::Show(onReward);
+        framework::CommonTip::Show(error);
+        if (onReward) onReward(false);
+    });
+}
+
+void AdsModule::CloseQuroAd() {
+    if (QuroAds) QuroAds->GetAd();
 }
 
 }  // namespace client

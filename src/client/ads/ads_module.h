@@ -1,6 +1,8 @@
 // The host's advertisements, without the game's rules for them (see AdService).
 #pragma once
 
+#include <memory>
+
 #include "client/core/base_module.h"
 #include "client/native/native_delegate.h"
 
@@ -11,9 +13,13 @@ class Object;
 
 namespace client {
 
+class QuroAdInfo;
+class QuroAds;
+
 class AdsModule : public BaseModule {
 public:
     void Init(engine::Action done) override;
+    void Ready() override;
 
     // Tells the host of IsRemoveAds.
     void UpdateAdsConfig();
@@ -32,7 +38,19 @@ public:
     void HideFloat();
     void HideBox();
 
+    // ---- Our own advertisements. Outside the television edition there are none, and these do nothing.
+    std::shared_ptr<client::QuroAdInfo> QuroAdInfo() const;
+    // By the hour of the week alone.
+    bool IsQuroAdReady() const;
+    void ShowQuroAd(std::function<void(bool granted)> onReward);
+    // Fetches the next one.
+    void CloseQuroAd();
+
     bool IsRemoveAds = false;
+    std::shared_ptr<client::QuroAds> QuroAds;
+
+private:
+    bool isFetchingToShow = false;
 };
 
 }  // namespace client

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_walk.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/ui/focus/focus_manager.h"
 
@@ -44,6 +45,12 @@ bool FocusControl::IsActive() const {
     return FocusItem::IsActive() && (IsUncovered() || IsSlidingIn());
 }
 
+// Grey is no sign here: the languages that are not chosen are grey too.
+bool FocusControl::LooksUsable() const {
+    const Button* button = GetObject()->Get<Button>();
+    return !button || button->interactable;
+}
+
 const Object* FocusControl::HitAt(Vec2 world) {
     const Drawable* hit = SceneWalk::HitTest(Camera::WorldToScreen(world));
     return hit ? hit->GetObject() : nullptr;
@@ -70,7 +77,12 @@ bool FocusControl::IsSlidingIn() const {
 }
 
 void FocusControl::DoPointerClick() {
-    if (FocusItem::IsActive() && IsUncovered()) FocusItem::DoPointerClick();
+    if (!FocusItem::IsActive() || !IsUncovered()) return;
+    // It is here that the focus should come back to, and not to the screen's green button.
+    for (FocusItem* other : FocusManager::Ins().CurrentFocusItems().value_or(FocusItems())) {
+        if (other) other->ReleaseFirst();
+    }
+    FocusItem::DoPointerClick();
 }
 
 Vec2 FocusControl::GetFocusPos(bool ownRectOnly) const {
@@ -113,10 +125,20 @@ void FocusControl::OnFocused() {
 void FocusKeeper::OnLateUpdate() {
     FocusManager& manager = FocusManager::Ins();
     const FocusItem* current = manager.CurrentFocusItem();
-    idleTime = current && current->IsActive() ? 0 : idleTime + Time::RealDelta();
-    if (idleTime < KeeperPatience || !manager.LastFocusContainer()) return;
+    if (!manager.LastFocusContainer()) return;
+    if (current && current->IsActive()) {
+        idleTime = 0;
+        // A screen that opened under a cover got its focus blindly.
+        if (!std::exchange(wasAllCovered, false) || current->FirstFocus) return;
+        if (FocusItem* usable = FindUsable(manager.Containers); usable && usable->FirstFocus) manager.Focus(usable);
+        return;
+    }
+    idleTime += Time::RealDelta();
+    if (idleTime < KeeperPatience) return;
     idleTime = 0;
-    if (FocusItem* usable = FindUsable(manager.Containers)) manager.Focus(usable);
+    FocusItem* usable = FindUsable(manager.Containers);
+    wasAllCovered = !usable;
+    if (usable) manager.Focus(usable);
 }
 
 }  // namespace framework

@@ -26,6 +26,7 @@ protected:
     virtual bool IsUncovered() const;
 
 private:
+    bool LooksUsable() const override;
     bool IsSlidingIn() const;
     bool Scroll(ScrollView& list, FocusDirType direction);
 };
@@ -36,6 +37,7 @@ private:
     void OnLateUpdate() override;
 
     float idleTime = 0;
+    bool wasAllCovered = false;
 };
 
 }  // namespace framework

@@ -96,7 +96,10 @@ void FocusItem::FindRoot() {
 }
 
 bool FocusItem::IsActive() const {
-    if (!IsActiveAndEnabled() || !isActive) return false;
+    return IsActiveAndEnabled() && isActive && LooksUsable();
+}
+
+bool FocusItem::LooksUsable() const {
     const Image* image = GetObject()->Get<Image>();
     if (!image) return true;
     // A button's picture leaves the pointer to a hit area beside it.

@@ -76,6 +76,8 @@ protected:
     void OnDisable() override;
     virtual void FindRoot();
 
+    // Whether it looks as if the pointer could press it.
+    virtual bool LooksUsable() const;
     // How far off the direction a candidate may lie, and what one that is in line with it gains.
     virtual float LeastDot() const { return Dot; }
     virtual float InLineBonus(const FocusItem& candidate, float distance) const;
