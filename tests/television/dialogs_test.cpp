@@ -7,6 +7,7 @@
 #include "activities/online_box/online_box_dialog.h"
 #include "activities/online_box/to_lucky_draw.h"
 #include "activities/postcards/card_info_dialog.h"
+#include "activities/postcards/post_card_dialog.h"
 #include "activities/sign_in/activity_dialog.h"
 #include "activities/sign_in/sign_dialog.h"
 #include "activities/tasks/event_record_dialog.h"
@@ -92,6 +93,12 @@ std::vector<economy::Item> Prizes() {
     return {{Goods::Coin, 10}};
 }
 
+template <void (*Show)()>
+void WithSnail() {
+    Services::Friend->GenerateANewFriend();
+    Show();
+}
+
 const Dialog Dialogs[] = {
     {"UI/SettingDialog", SettingDialog::Show},
     {"UI/LangDialog", LangDialog::Show},
@@ -99,12 +106,20 @@ const Dialog Dialogs[] = {
     {"UI/EvaluationDialog", EvaluationDialog::Show},
     {"UI/ExitGameDialog", ExitGameDialog::Show},
     {"UI/QRCodeDialog", [] { QRCodeDialog::Show("https://example.org"); }},
-    {"UI/QuroPass", [] { QuroPassUI::Show("app", [](auto...) {}, QuroPassUIType::Login); }},
+    {"UI/QuroPass",
+     [] {
+         QuroPassUI::Show(
+             "app", [](auto...) {}, QuroPassUIType::Login);
+     }},
     {"UI/RemoveAdsDialog", RemoveAdsDialog::Show},
     {"UI/CommonDialog", [] { CommonDialog::Confirm("Really?", [] {}); }, "Cancel"},
     {"UI/SureDialog", [] { SureDialog::Show([] {}); }},
     {"Desktop/VideoClip", [] { Services::Ad->ShowVideo([] {}); }, "CloseVideo"},
-    {"Desktop/PracticeStore", [] { desktop::PracticeStore::Show({{"name", "Biscuits"}}, [](bool) {}); }, "Cancel"},
+    {"Desktop/PracticeStore",
+     [] {
+         desktop::PracticeStore::Show({{"name", "Biscuits"}}, [](bool) {});
+     },
+     "Cancel"},
 
     {"UI/GetItemDialog", [] { GetItemDialog::Show(Prizes(), true); }, "Take"},
     {"UI/FixedRewardDialog", [] { FixedRewardDialog::Show([] {}, Prizes()); }, "Take", Back::IsIgnored},
@@ -117,7 +132,8 @@ const Dialog Dialogs[] = {
     {"UI/VIPRecordTip", VipRecordTip::Show},
     {"UI/ExtraGetDiamond", ExtraFreeDiamond::Show},
     {"UI/BuyNormalGiftDialog", [] { BuyNormalGiftDialog::Show(Services::Mall->GetNormalGiftProducts().front()); }},
-    {"UI/BuyLimitedGiftDialog", [] { BuyLimitedGiftDialog::Show(Services::Mall->GetGiftByType(MallGiftType::FindDream)); }},
+    {"UI/BuyLimitedGiftDialog",
+     [] { BuyLimitedGiftDialog::Show(Services::Mall->GetGiftByType(MallGiftType::FindDream)); }},
 
     {"UI/PlotTaskDialog", story::PlotTaskDialog::Show},
     {"UI/DecorateDialog", [] { DecorateDialog::Show(); }},
@@ -131,6 +147,8 @@ const Dialog Dialogs[] = {
     {"UI/EventRecordDialog", EventRecordDialog::Show},
     {"UI/AchievementDialog", [] { AchievementDialog::Show(); }},
     {"UI/CardInfoDialog", [] { CardInfoDialog::Show(101, false); }},
+    {"UI/PostCardDialog", WithSnail<PostCardDialog::Show>, "Take", Back::IsIgnored},
+    {"UI/FriendCoinDialog", WithSnail<FriendCoinDialog::Show>, "Take", Back::IsIgnored},
     {"UI/MailDialog", MailDialog::Show},
     {"UI/ActivityDialog", ActivityDialog::Show},
     {"UI/SignDialog", SignDialog::Show},
@@ -138,7 +156,11 @@ const Dialog Dialogs[] = {
     {"UI/ToLuckyDraw", ToLuckyDraw::Show},
     {"UI/LuckyDrawDialog", LuckyDrawDialog::Show},
     {"UI/SpinDialog", SpinDialog::Show},
-    {"UI/UpSpinRate", [] { UpSpinRate::Show(0, [] {}, [](auto...) {}); }},
+    {"UI/UpSpinRate",
+     [] {
+         UpSpinRate::Show(
+             0, [] {}, [](auto...) {});
+     }},
 
     {"UI/LevelStartDialog", LevelStartDialog::Show},
     {"UI/LevelOverDialog", LevelOverDialog::Show, "Ok"},
@@ -185,7 +207,8 @@ protected:
                 GoTo(reached[next]);
                 Press(arrow);
                 Frames(1);
-                if (Focused() && std::ranges::count(reached, Focused(), &Ref<FocusItem>::Get) == 0) reached.push_back(Focused());
+                if (Focused() && std::ranges::count(reached, Focused(), &Ref<FocusItem>::Get) == 0)
+                    reached.push_back(Focused());
             }
         }
         std::erase(reached, nullptr);
@@ -222,7 +245,8 @@ TEST_P(RemoteDialogTest, IsWorkedAndLeftWithArrowsOkAndBack) {
         EXPECT_THAT(reached, testing::Contains(control.object->Get<FocusItem>())) << control.object->Path();
     }
 
-    const auto exit = std::ranges::find(reached, GetParam().exit, [](FocusItem* item) { return item->GetObject()->Name(); });
+    const auto exit =
+        std::ranges::find(reached, GetParam().exit, [](FocusItem* item) { return item->GetObject()->Name(); });
     ASSERT_NE(exit, reached.end());
     GoTo(*exit);
     Push(Key::Return);

@@ -2,8 +2,11 @@
 
 #include "client/dialogs/cd_key_dialog.h"
 #include "client/dialogs/setting_dialog.h"
+#include "economy/mall/mall_dialog.h"
+#include "engine/core/random.h"
 #include "engine/system/window.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/dialogs/waiting.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "story/home_screen/main_board.h"
@@ -55,6 +58,19 @@ TEST_F(RemotePlayTest, ATextFieldHasTheKeysFromOneOkToTheNext) {
     EXPECT_EQ(Focused()->GetObject(), field->GetObject());
 }
 
+TEST_F(RemotePlayTest, TheArrowsReachTheEndOfAListAndThenLeaveIt) {
+    economy::MallDialog::Show(1);
+    Wait(1);
+    for (int presses = 0; presses < 20; ++presses) Push(Key::Down);
+    const ScrollView* list = Focused()->GetObject()->GetInParents<ScrollView>();
+    ASSERT_TRUE(list) << FocusedName();
+    EXPECT_GT(list->Offset(), 0);
+    EXPECT_NEAR(list->NormalizedPosition(), 0, 0.01f);
+    for (int presses = 0; presses < 20; ++presses) Push(Key::Up);
+    EXPECT_EQ(list->Offset(), 0);
+    EXPECT_FALSE(Focused()->GetObject()->GetInParents<ScrollView>());
+}
+
 // The first level's lesson asks for the piece in cell 10 to go down.
 TEST_F(RemotePlayTest, APieceIsPickedUpWithOkAndSwappedWithAnArrow) {
     OpenLevel(1);
@@ -72,6 +88,17 @@ TEST_F(RemotePlayTest, APieceIsPickedUpWithOkAndSwappedWithAnArrow) {
     Push(Key::Down);
     Wait(1);
     EXPECT_EQ(Board::Ins()->moveLeft, moves - 1);
+}
+
+TEST_F(RemotePlayTest, RandomKeysNeverLeaveThePlayerWithoutAControl) {
+    constexpr Key Keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Return, Key::Escape};
+    RandomSource random(5);
+    for (int presses = 0; presses < 400; ++presses) {
+        const Key key = Keys[random.Range(0, static_cast<int>(std::size(Keys)))];
+        Push(IsOpen("UI/ExitGameDialog") ? Key::Escape : key);
+        ASSERT_TRUE(session.WaitFor([] { return Focused() && Focused()->IsActive(); }, 20))
+            << testing::PrintToString(playtest::OpenScreens());
+    }
 }
 
 class NewPlayerRemoteTest : public support::TelevisionFixture {

@@ -1,6 +1,7 @@
 #include "match3/board/board_focus.h"
 
 #include "engine/assets/type.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "match3/board/board.h"
@@ -12,6 +13,9 @@ using framework::FocusDirType;
 using framework::FocusItem;
 
 namespace {
+
+// A search in vain is a hit test for every cell, and too dear for every frame.
+constexpr double SearchPause = 0.1;
 
 void Swipe(Vec2 from, Vec2 to) {
     Input::Push({InputEvent::Kind::PointerDown, Camera::WorldToScreen(from)});
@@ -44,11 +48,14 @@ bool BoardFocus::IsOpen(const Node& node) const {
 // A tutorial leaves only a few cells open, and a dialog none.
 Node* BoardFocus::NearestOpenCell() const {
     if (cell && IsOpen(*cell)) return cell;
+    if (Time::RealNow() < nextSearchTime) return nullptr;
     std::vector<Node*> nodes = board->GetObject()->GetAllInChildren<Node>();
     const Vec2 own = GetObject()->Position();
     std::ranges::stable_sort(nodes, {}, [&](const Node* node) { return glm::distance(node->Position(), own); });
     const auto found = std::ranges::find_if(nodes, [this](const Node* node) { return IsOpen(*node); });
-    return found == nodes.end() ? nullptr : *found;
+    if (found != nodes.end()) return *found;
+    nextSearchTime = Time::RealNow() + SearchPause;
+    return nullptr;
 }
 
 void BoardFocus::MoveTo(Node* node) {

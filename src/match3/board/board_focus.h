@@ -1,5 +1,5 @@
-// The board under a remote control: the arrows move from cell to cell, OK picks a piece up, and the next arrow swaps it.
-// It works the board through the pointer, so boosters and tutorials need know nothing of it.
+// The board under a remote control: the arrows move from cell to cell, OK picks a piece up, and the next arrow swaps
+// it. It works the board through the pointer, so boosters and tutorials need know nothing of it.
 #pragma once
 
 #include "framework/ui/focus/focus_control.h"
@@ -31,6 +31,7 @@ private:
     // Shown while a piece is picked up.
     engine::Ref<engine::Object> picked;
     engine::Ref<Node> cell;
+    mutable double nextSearchTime = 0;
     bool hasFocus = false;
 };
 

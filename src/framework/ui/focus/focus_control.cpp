@@ -15,6 +15,7 @@ constexpr float NearnessWeight = 4;
 constexpr Vec2 TestedPoints[] = {{0.5f, 0.5f}, {0.2f, 0.8f}, {0.8f, 0.2f}};
 // The finger points at the lower right, clear of the label.
 constexpr Vec2 FingerPlace{0.86f, 0.24f};
+constexpr float SlideTime = 0.5f;
 constexpr float ScrollTime = 0.15f, ScrollShare = 0.4f;
 // Long enough for a new screen's controls to have registered.
 constexpr float KeeperPatience = 0.15f;
@@ -29,7 +30,8 @@ FocusItem* FindUsable(std::vector<FocusContainer> containers) {
     std::ranges::stable_sort(containers, std::greater(), [](const auto& each) { return each.Root->PriorityLevel; });
     for (FocusContainer& container : containers) {
         std::ranges::stable_partition(container.Items, [](const FocusItem* item) { return item->FirstFocus; });
-        const auto found = std::ranges::find_if(container.Items, [](const FocusItem* item) { return item->IsActive(); });
+        const auto found =
+            std::ranges::find_if(container.Items, [](const FocusItem* item) { return item->IsActive(); });
         if (found != container.Items.end()) return *found;
     }
     return nullptr;
@@ -39,6 +41,11 @@ FocusItem* FindUsable(std::vector<FocusContainer> containers) {
 
 FocusControl::FocusControl() {
     DisWeight = NearnessWeight;
+}
+
+void FocusControl::OnEnable() {
+    FocusItem::OnEnable();
+    shownAt = Time::RealNow();
 }
 
 bool FocusControl::IsActive() const {
@@ -70,14 +77,30 @@ bool FocusControl::IsUncovered() const {
     });
 }
 
-// The focus is chosen while a dialog is still off the side of the screen.
+// The focus is chosen while a dialog is still off the side of the screen. What stays out there is parked.
 bool FocusControl::IsSlidingIn() const {
-    if (!Root || Root->PriorityLevel < 1 || GetObject()->GetInParents<ScrollView>()) return false;
+    if (Time::RealNow() - shownAt > SlideTime || !Root || Root->PriorityLevel < 1) return false;
     return !Root->GetObject()->WorldRect().Contains(GetFocusPos(true));
 }
 
+// OK is a whole tap, so that a button gives under it.
+void FocusControl::OnPointerDown() {
+    isPressed = AcceptsClicks() && CanBePressed();
+    if (isPressed) SendPointerEvent(*GetObject(), &PointerHandler::OnPointerDown);
+}
+
+void FocusControl::Release() {
+    if (std::exchange(isPressed, false)) SendPointerEvent(*GetObject(), &PointerHandler::OnPointerUp);
+}
+
+void FocusControl::OnLostFocuse() {
+    FocusItem::OnLostFocuse();
+    Release();
+}
+
 void FocusControl::DoPointerClick() {
-    if (!FocusItem::IsActive() || !IsUncovered()) return;
+    Release();
+    if (!CanBePressed()) return;
     // It is here that the focus should come back to, and not to the screen's green button.
     for (FocusItem* other : FocusManager::Ins().CurrentFocusItems().value_or(FocusItems())) {
         if (other) other->ReleaseFirst();
@@ -97,7 +120,8 @@ FocusItem* FocusControl::Get(FocusDirType direction, const std::optional<FocusIt
         return FocusItem::Get(direction, candidates);
 
     FocusItems inside = *candidates;
-    std::erase_if(inside, [&](const FocusItem* item) { return !item || !item->GetObject()->IsInside(list->Content()); });
+    std::erase_if(inside,
+                  [&](const FocusItem* item) { return !item || !item->GetObject()->IsInside(list->Content()); });
     FocusItem* next = FocusItem::Get(direction, inside);
     return next != this || Scroll(*list, direction) ? next : FocusItem::Get(direction, candidates);
 }

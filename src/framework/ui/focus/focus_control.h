@@ -18,6 +18,8 @@ public:
     FocusItem* Get(FocusDirType direction, const std::optional<FocusItems>& candidates) override;
     Vec2 GetFocusPos(bool ownRectOnly) const override;
     void OnFocused() override;
+    void OnLostFocuse() override;
+    void OnPointerDown() override;
     void DoPointerClick() override;
 
 protected:
@@ -26,9 +28,15 @@ protected:
     virtual bool IsUncovered() const;
 
 private:
+    void OnEnable() override;
     bool LooksUsable() const override;
     bool IsSlidingIn() const;
     bool Scroll(ScrollView& list, FocusDirType direction);
+    bool CanBePressed() const { return FocusItem::IsActive() && IsUncovered(); }
+    void Release();
+
+    double shownAt = 0;
+    bool isPressed = false;
 };
 
 // Moves the focus off a control that has been covered or greyed, to one that can be used.

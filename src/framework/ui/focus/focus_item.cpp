@@ -1,11 +1,9 @@
 #include "framework/ui/focus/focus_item.h"
 
 #include "engine/assets/type.h"
-#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "framework/ui/focus/focus_manager.h"
 #include "framework/ui/widgets/grey_tool.h"
@@ -25,16 +23,16 @@ Vec2 DirectionVector(FocusDirType direction) {
     return ByDirection(direction, Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1));
 }
 
-void SendPointerClick(const Object& object) {
+void SendPointerEvent(const Object& object, void (PointerHandler::*hook)(const PointerEvent&)) {
     if (object.IsMarkedForDestruction()) return;
     const Vec2 world = object.WorldRect().Center();
-    const PointerEvent click{.screen = Camera::WorldToScreen(world), .world = world, .pressWorld = world};
+    const PointerEvent event{.screen = Camera::WorldToScreen(world), .world = world, .pressWorld = world};
     std::vector<Ref<Component>> receivers;
     for (Component* component : object.GetAll<Component>()) {
         if (component->IsActiveAndEnabled()) receivers.emplace_back(component);
     }
     for (Component* receiver : receivers) {
-        if (auto* handler = dynamic_cast<PointerHandler*>(receiver)) Guarded([&] { handler->OnPointerClick(click); });
+        if (auto* handler = dynamic_cast<PointerHandler*>(receiver)) Guarded([&] { (handler->*hook)(event); });
     }
 }
 

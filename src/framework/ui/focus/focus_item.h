@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/event.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "framework/common/uses_engine.h"
 
@@ -13,8 +14,11 @@ namespace framework {
 enum class FocusDirType { Left, Right, Up, Down };
 
 Vec2 DirectionVector(FocusDirType direction);
-// Clicks the object's own components, as the pointer would.
-void SendPointerClick(const Object& object);
+// Tells the object's own components, as the pointer would.
+void SendPointerEvent(const Object& object, void (PointerHandler::*hook)(const PointerEvent&));
+inline void SendPointerClick(const Object& object) {
+    SendPointerEvent(object, &PointerHandler::OnPointerClick);
+}
 
 class FocusRoot : public Component {
 public:
