@@ -1,5 +1,6 @@
 #include <set>
 
+#include "economy/energy/strength_service.h"
 #include "playtest/campaign.h"
 #include "story/story_fixture.h"
 
@@ -49,6 +50,17 @@ TEST_P(InterruptedPlayer, StillReachesTheSecondRoomWithEveryStar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledOrQuit, InterruptedPlayer, testing::Bool());
+
+TEST_F(NewPlayer, IsNotLockedInByTheFirstGuideWithoutEnergy) {
+    playtest::Campaign(session, 2, [] { return IsOpen("Plot/Guide/ObtainMovePoint_2"); });
+    while (!Services::Strength->IsZero()) Services::Strength->UseStrengthOnce([](bool) {});
+    Tap("Play");
+    Until("UI/StrengthDialog");
+    Tap("Close");
+
+    playtest::Campaign(session, 2);
+    EXPECT_TRUE(Completed(Cobwebs));
+}
 
 TEST_F(NewPlayer, CanPlayTheWholeStoryAndIsLeftWithEveryRoomRestored) {
     playtest::Campaign(session, 2);
