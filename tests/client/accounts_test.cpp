@@ -104,7 +104,13 @@ protected:
         Tap(button);
         Settle();
     }
+    void WatchBrowser() {
+        desktop::HostSetup host = desktop::HostSetup::Within(Home());
+        host.openBrowser = [this](const std::string& address) { opened = address; };
+        NativeHost::Install(std::make_unique<desktop::DesktopHost>(host));
+    }
 
+    std::string opened;
     std::mutex mutex;
     std::vector<std::string> requests;
     std::optional<std::string> fixedReply;
@@ -211,12 +217,18 @@ TEST_F(AccountsTest, ALateAnswerClosesOnlyItsOwnScreenAndTapsMeanwhileSendNothin
     EXPECT_TRUE(IsOpen("UI/MainBoard"));
 }
 
+TEST_F(AccountsTest, TheAboutPageLinksToTheTermsAndThePrivacyPolicy) {
+    WatchBrowser();
+    QuroPassUI::Show("cats", {}, QuroPassUIType::About);
+    Tap("AboutPage/Terms");
+    EXPECT_EQ(opened, site->Url() + "/ucenter/user/license.html");
+    Tap("AboutPage/Privacy");
+    EXPECT_EQ(opened, site->Url() + "/ucenter/user/privacy.html");
+}
+
 TEST_F(AccountsTest, TheUserCentreOpensInTheBrowserOrAsACodeOnTelevision) {
     Send("Visitor");
-    std::string opened;
-    desktop::HostSetup host = desktop::HostSetup::Within(Home());
-    host.openBrowser = [&](const std::string& address) { opened = address; };
-    NativeHost::Install(std::make_unique<desktop::DesktopHost>(host));
+    WatchBrowser();
     Client::Ins->Login->OpenUserCenter();
     EXPECT_THAT(opened,
                 testing::MatchesRegex("https://centre.example/user/my.html\\?data=%7B[^\"{}]*t0ken[^\"{}]*%7D"));

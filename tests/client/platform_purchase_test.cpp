@@ -15,6 +15,8 @@ using namespace framework;
 
 constexpr const char* Catalogue = R"({"P":[
     {"id":1,"name":"Tin","payload":[[102,60]],"usPrice":6,"cnPrice":30,"order":1,"info":{"ShowAmount":60,"ExtraAmount":0}},
+    {"id":4,"name":"Welcome","payload":[[102,60],[502,1]],"usPrice":1,"cnPrice":6,"order":4,
+     "info":{"ptype":1,"GiftKindOf":3,"GiftType":1,"Time":3600}},
     {"id":2,"name":"No price","payload":[[102,1]],"order":2,"info":{}},
     {"id":3,"name":"Bad goods","payload":[7],"usPrice":1,"cnPrice":1,"order":3,"info":{}}]})";
 constexpr const char* TinPayment = R"({"payload":[[102,60]],"count":1})";
@@ -119,6 +121,22 @@ TEST_F(PlatformPurchaseTest, APurchaseIsCreditedEvenIfTheCatalogueAndTheMallHave
     EXPECT_FALSE(IsOpen("UI/MallDialog"));
     MallDialog::Show();
     EXPECT_TRUE(IsOpen("UI/MallDialog"));
+}
+
+TEST_F(PlatformPurchaseTest, WhatArrivesInTheBackgroundCountsAsBought) {
+    Services::Mall->SetStartFindDreamGiftTime();
+    ASSERT_EQ(Services::Mall->GetLimitedGiftProducts().size(), 1u);
+    platform.Pay(R"({"payload":[[102,60],[502,1.0]],"count":1})");
+    Restart();
+    Settle();
+    EXPECT_TRUE(Services::Mall->GetLimitedGiftProducts().empty());
+    EXPECT_FALSE(Services::Mall->IsCharged(0));
+
+    platform.Pay(TinPayment);
+    AnnounceResult();
+    EXPECT_TRUE(Services::Mall->IsCharged(0));
+    EXPECT_EQ(Services::Mall->Consume, 2);
+    EXPECT_EQ(Diamonds(), 120);
 }
 
 TEST_F(PlatformPurchaseTest, BackgroundResultsGrantEveryKindOfGoods) {

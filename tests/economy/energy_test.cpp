@@ -56,6 +56,7 @@ TEST_F(EnergyTest, PointsAndTheRemainderAreEarnedWhileTheGameIsClosed) {
 }
 
 TEST_F(EnergyTest, FreeTimeStacksCostsNothingAndCountsDownOnTheBar) {
+    Wait(1);  // The bar slides in.
     Spend(5);
     Energy().AddFreeTime(300);
     Energy().AddFreeTime(300);

@@ -26,6 +26,9 @@ TEST_F(RewardsTest, ThePopUpCreditsAtOnceAndTheCounterFollows) {
     Wait(1);
     EXPECT_TRUE(Shows("x1234"));
     EXPECT_TRUE(Shows("2h"));
+
+    Tap("Take");
+    Wait(2);
     EXPECT_TRUE(Shows("2468"));
 }
 

@@ -1,3 +1,4 @@
+#include "economy/mall/mall_dialog.h"
 #include "economy/shop/shop_dialog.h"
 #include "home/cats/cat_service.h"
 #include "support/shopper_fixture.h"
@@ -32,6 +33,19 @@ TEST_F(ShopTest, NothingIsSoldWithoutTheMoneyAndAYes) {
     EXPECT_EQ(Held(ItemType::ClearCross), 3);
 }
 
+TEST_F(ShopTest, TheCurrencyBarLeavesItsOwnScreenAsItIs) {
+    ShopDialog::Show(ShopDialog::CatPropTab);
+    const Ref<ShopDialog> shop = ShopDialog::Ins();
+    Tap("TopPanel/Coins");
+    EXPECT_TRUE(shop);
+
+    Tap("TopPanel/Diamonds");
+    const Ref<MallDialog> mall = MallDialog::Ins();
+    Tap("TopPanel/Diamonds");
+    EXPECT_TRUE(mall);
+    EXPECT_FALSE(shop);
+}
+
 TEST_F(ShopTest, EachGiftCardCanBeHadOnce) {
     Give(ItemType::Diamond, 60);
     ShopDialog::Show(ShopDialog::CatPropTab);
@@ -58,7 +72,7 @@ TEST_F(ShopTest, EachGiftCardCanBeHadOnce) {
 TEST_F(ShopTest, TheDiscountCatLowersEveryPriceRoundingDown) {
     Services::Cat->Item(108).Unlock();
     ASSERT_FLOAT_EQ(Services::Cat->GetCatBuffValue(home::CatBuff::ShopDiscount), 0.98f);
-    EXPECT_EQ(ShopCoinData(JObject{{"BuyAmount", 1}, {"CostAmount", 25}}).CostAmount(), 24);
+    EXPECT_EQ(ShopCoinData(JObject{{"BuyAmount", 1}, {"CostAmount", 25}, {"Discount", 100}}).CostAmount(), 24);
     const ShopPropData prop(
         JObject{{"BuyItemId", 301}, {"BuyAmount", 3}, {"CostItemId", 101}, {"UnitAmount", 30}, {"Discount", 80}});
     EXPECT_EQ(prop.GetFullPrice(), Item(ItemType::Coin, 69));

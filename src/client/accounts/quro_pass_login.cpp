@@ -2,6 +2,7 @@
 
 #include "client/accounts/qr_code_dialog.h"
 #include "client/core/client.h"
+#include "client/dialogs/web_page.h"
 #include "client/native/native_module.h"
 #include "engine/core/per_run.h"
 #include "framework/resources/http_manager.h"
@@ -38,8 +39,9 @@ std::string AccountAddress(std::string_view page) {
 // Never give this a password, a token, a card holder's name or number, or a whole reply.
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
-    if (Client::Ins && Client::Ins->Config.Log)
+    if (Client::Ins && Client::Ins->Config.Log) {
         Log::Info("[QuroPass] {}", fmt::format(format, std::forward<Args>(args)...));
+    }
 }
 
 std::optional<JObject> ReadLoginReply(const WebResponse& response) {
@@ -173,7 +175,7 @@ void QuroPassLogin::OpenUserCenter() {
     const std::string address = Address("UserCenterURL", "/user/my.html?data=") + PercentEncode(data.ToString());
     Debug("OpenUserCenter");
     if (Client::Ins->Config.TVMode) return QRCodeDialog::Show(address);
-    Client::Ins->Native->OpenNativeView(address);
+    OpenWebPage(address);
 }
 
 std::string QuroPassLogin::LoginTip() {

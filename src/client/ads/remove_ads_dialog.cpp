@@ -1,9 +1,7 @@
 #include "client/ads/remove_ads_dialog.h"
 
 #include "client/ads/ad_service.h"
-#include "client/ads/ads_module.h"
 #include "client/analytics/stat_event.h"
-#include "client/core/client.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/mall/mall_service.h"
@@ -43,7 +41,7 @@ void RemoveAdsDialog::OnRemoveAdDayClick() {
         Services::Mall->IsFirstUsedDiamondRemoveAds = true;
         MallService::OnUseDiamondRemoveAds.Trigger();
         CloseOwnGroup();
-        Client::Ins->Ads->HideBanner();
+        Services::Ad->HideBanner();
         StatEvent::AdPoint.Trigger({{"RemoveAds", 1}});
         VipDialog::Show();
     });

@@ -1,8 +1,6 @@
 #include "client/dialogs/cd_key_dialog.h"
 
 #include "client/ads/ad_service.h"
-#include "client/ads/ads_module.h"
-#include "client/core/client.h"
 #include "client/core/services.h"
 #include "client/platform/tavi_game_center.h"
 #include "economy/rewards/get_item_dialog.h"
@@ -50,7 +48,7 @@ void CDKeyDialog::Show() {
 }
 
 void CDKeyDialog::OnUIClose() {
-    Client::Ins->Ads->HideBanner();
+    Services::Ad->HideBanner();
 }
 
 // The goods are paid even if the dialog has closed before the answer.

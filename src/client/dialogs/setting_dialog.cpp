@@ -1,7 +1,6 @@
 #include "client/dialogs/setting_dialog.h"
 
 #include "client/ads/ad_service.h"
-#include "client/ads/ads_module.h"
 #include "client/core/client.h"
 #include "client/core/services.h"
 #include "client/dialogs/cd_key_dialog.h"
@@ -26,7 +25,7 @@ void SettingDialog::Show() {
 }
 
 void SettingDialog::OnUIClose() {
-    Client::Ins->Ads->HideBanner();
+    Services::Ad->HideBanner();
 }
 
 void SettingDialog::OnLangClick() {

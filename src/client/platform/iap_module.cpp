@@ -7,6 +7,7 @@
 #include "client/platform/paid_goods.h"
 #include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
+#include "economy/mall/mall_service.h"
 #include "economy/pass/passport_service.h"
 #include "framework/common/time_util.h"
 #include "framework/resources/resources.h"
@@ -80,6 +81,28 @@ std::vector<Item> IAPModule::ItemsOf(const JArray& goods) {
     return items;
 }
 
+ProductList IAPModule::ProductsOf(const JArray& goods) const {
+    // Longest first, because a gift can begin with the one entry of a diamond pack.
+    ProductList candidates = GetProductList();
+    std::ranges::stable_sort(candidates, std::greater(), [](const Product& product) { return product->Goods.Count(); });
+
+    ProductList found;
+    for (auto next = goods.begin(); next != goods.end();) {
+        const auto match = std::ranges::find_if(candidates, [&](const Product& product) {
+            const int length = product->Goods.Count();
+            return length > 0 && length <= goods.end() - next &&
+                   std::equal(next, next + length, product->Goods.begin(), PaidGoods::IsSame);
+        });
+        if (match == candidates.end()) {
+            ++next;
+        } else {
+            found.push_back(*match);
+            next += (*match)->Goods.Count();
+        }
+    }
+    return found;
+}
+
 void IAPModule::UpdateResults(const JArray& results) {
     for (const JToken& entry : results) {
         const IAPItemType type = TypeOfEntry(entry);
@@ -118,6 +141,7 @@ void IAPModule::DeliverPaidGoods() const {
     UpdateResults(goods);
     for (const Item& item : ItemsOf(goods)) item.GetThis();
     if (std::ranges::count(goods, IAPItemType::Saving, TypeOfEntry) > 0) Services::Common->UnLockSavingPig();
+    Services::Mall->RecordLateSales(goods);
     CommonTip::Show(LocalizedUtil::T("IAP_LATE_DELIVERY"));
 }
 

@@ -25,6 +25,9 @@ public:
     // The entries that can be shown as items, in order.
     static std::vector<economy::Item> ItemsOf(const framework::JArray& goods);
 
+    // The products whose goods these are: the platform reports what a payment bought, but not under which name.
+    ProductList ProductsOf(const framework::JArray& goods) const;
+
     // Between these two, paid goods are left for the purchase that is waiting for them.
     void BeginPurchase() { ++runningPurchases; }
     void EndPurchase();

@@ -17,9 +17,8 @@ JArray Stored() {
 // Nothing when the list lacks one of the goods.
 std::optional<JArray> Without(JArray list, const JArray& goods) {
     for (const JToken& entry : goods) {
-        const auto* found = std::ranges::find_if(list, [&](const JToken& held) {
-            return held[0].AsInt() == entry[0].AsInt() && held[1].AsFloat() == entry[1].AsFloat();
-        });
+        const auto* found =
+            std::ranges::find_if(list, [&](const JToken& held) { return PaidGoods::IsSame(held, entry); });
         if (found == list.end()) return std::nullopt;
         list.RemoveAt(static_cast<int>(found - list.begin()));
     }
@@ -49,6 +48,10 @@ JArray PaidGoods::TakeAll() {
     JArray list = Stored();
     if (list.Count() > 0) Utils::SaveJson(Key, JArray());
     return list;
+}
+
+bool PaidGoods::IsSame(const JToken& entry, const JToken& other) {
+    return entry[0].AsInt() == other[0].AsInt() && entry[1].AsFloat() == other[1].AsFloat();
 }
 
 }  // namespace client

@@ -13,6 +13,9 @@ public:
     static bool Take(const framework::JArray& goods);
     static bool Holds(const framework::JArray& goods);
     static framework::JArray TakeAll();
+
+    // By value, so that an amount of 1 equals one of 1.0.
+    static bool IsSame(const framework::JToken& entry, const framework::JToken& other);
 };
 
 }  // namespace client

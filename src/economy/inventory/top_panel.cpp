@@ -30,11 +30,13 @@ void TopPanel::Describe(Type<TopPanel>& type) {
 }
 
 void TopPanel::OnAddDiamondClick() {
+    if (MallDialog::Ins()) return;
     CloseOwnGroup();
     MallDialog::Show(MallDialog::DiamondPage);
 }
 
 void TopPanel::OnAddCoinClick() {
+    if (ShopDialog::Ins()) return;
     CloseOwnGroup();
     ShopDialog::Show(ShopDialog::CoinTab);
 }

@@ -43,7 +43,7 @@ void GiftTab::SetInfo(const MallGiftData& gift) {
 
 void GiftTab::OnUpdate() {
     const std::int64_t left = Services::Mall->GetRealTime(static_cast<MallGiftType>(index));
-    giftTime->SetText(SUtility::Kit_NumToTime(static_cast<float>(left)));
+    giftTime->SetText(left > 0 ? SUtility::Kit_NumToTime(static_cast<float>(left)) : "00:00");
 }
 
 void BuyLimitedGiftDialog::Describe(Type<BuyLimitedGiftDialog>& type) {
@@ -64,11 +64,11 @@ void BuyLimitedGiftDialog::OnUIShowArgs(const Product& product) {
 }
 
 void BuyLimitedGiftDialog::OnClickBuy() {
-    Services::Mall->BuyProduct(data.value().Product, [gift = *data, group = OwnGroup()] {
-        // First, so that the screen underneath no longer finds the offer when it comes back.
-        Services::Mall->SetMallGiftBuyState(gift.MallGiftType);
+    // An earlier payment for it may have come through while the dialog was open.
+    if (Services::Mall->JudgeLimitedGiftState(data.value().MallGiftType)) return CloseOwnGroup();
+    Services::Mall->BuyProduct(data->Product, [items = data->GiftItems, group = OwnGroup()] {
         group.BackThis();
-        GetItemDialog::Show(gift.GiftItems);
+        GetItemDialog::Show(items);
     });
 }
 

@@ -4,7 +4,6 @@
 #include "economy/mall/free_diamond_button.h"
 #include "economy/mall/mall_items.h"
 #include "economy/mall/mall_tab.h"
-#include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "framework/ui/stack/ui_mod.h"
 
@@ -18,14 +17,6 @@ namespace {
 // At once, so that the layout never holds the old items beside the new.
 void Empty(Object* parent) {
     for (Object* child : std::vector(parent->Children())) child->DestroyNow();
-}
-
-template <class T>
-T* AddItem(const Ref<T>& pattern, Object* parent, std::string name) {
-    T* item = Clone(pattern, parent);
-    item->GetObject()->SetName(std::move(name));
-    item->GetObject()->SetActive(true);
-    return item;
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void MallDialog::RefreshDiamonds() {
     Empty(diamondParent);
     const ProductList& packs = Services::Mall->DiamondProducts;
     for (int i = 0; i < std::ssize(packs); ++i) {
-        AddItem(diamondItem, diamondParent, fmt::format("Pack{}", i))->SetInfo(i, packs[i]);
+        AddCard(diamondItem, diamondParent, fmt::format("Pack{}", i))->SetInfo(i, packs[i]);
     }
 }
 
@@ -76,7 +67,7 @@ void MallDialog::RefreshGifts() {
     Empty(giftParent);
     for (const Product& gift : Services::Mall->GetAllGiftProducts()) {
         const MallGiftData data(gift);
-        AddItem(giftItem, giftParent, data.IconName)->SetInfo(data);
+        AddCard(giftItem, giftParent, data.IconName)->SetInfo(data);
     }
 }
 

@@ -44,9 +44,8 @@ std::string MallDiamondItem::Description() const {
 }
 
 void MallDiamondItem::OnClickBuy() {
-    Services::Mall->BuyProduct(product, [pack = product, position = index] {
+    Services::Mall->BuyProduct(product, [pack = product] {
         GetItemDialog::Show(IAPModule::ItemsOf(JArray{pack->Goods[0]}));
-        Services::Mall->MarkCharged(position);
         if (const Ref<MallDialog> mall = MallDialog::Ins()) mall->RefreshDiamonds();
     });
 }

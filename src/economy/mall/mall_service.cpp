@@ -24,6 +24,10 @@ Product FirstOf(const ProductList& list) {
     return list.empty() ? nullptr : list.front();
 }
 
+ProductType TypeOf(const Product& product) {
+    return product->PayOrder.Info["ptype"].OptEnum(ProductType::Diamond);
+}
+
 JArray Select(const JArray& goods, bool special) {
     JArray selected;
     for (const JToken& entry : goods) {
@@ -44,10 +48,8 @@ void MallService::Load(Action onDone) {
 void MallService::ReadCatalogue() {
     Products = Client::Ins->IAP->GetProductList();
     const auto ofType = [&](ProductType type) {
-        ProductList list;
-        std::ranges::copy_if(Products, std::back_inserter(list), [&](const Product& product) {
-            return product->PayOrder.Info["ptype"].OptEnum(ProductType::Diamond) == type;
-        });
+        ProductList list = Products;
+        std::erase_if(list, [&](const Product& product) { return TypeOf(product) != type; });
         return list;
     };
     DiamondProducts = ofType(ProductType::Diamond);
@@ -103,13 +105,27 @@ void MallService::Deliver(const Product& product, Action completed) {
     const JArray special = Select(product->Goods, true);
     PaidGoods::Take(special);
     IAPModule::UpdateResults(special);
-    Consume = Consume + 1;
-    Log::Info("[Mall] Purchases so far: {}", Consume.Get());
+    RecordSale(product);
     CommonTip::Show(LocalizedUtil::T("UI_MALLSERVICE_GETGIFTDISCOUNT_1"));
 
     Load([product, completed = std::move(completed)] {
         if (PaidGoods::Take(Select(product->Goods, false)) && completed) Guarded(completed);
         Client::Ins->IAP->EndPurchase();
+    });
+}
+
+void MallService::RecordSale(const Product& product) {
+    Consume = Consume + 1;
+    Log::Info("[Mall] Purchases so far: {}", Consume.Get());
+    if (TypeOf(product) == ProductType::Gift) SetMallGiftBuyState(JudgeMallGiftType(product));
+    const auto pack = std::ranges::find(DiamondProducts, product->ID, &IAPProduct::ID);
+    if (pack != DiamondProducts.end()) MarkCharged(static_cast<int>(pack - DiamondProducts.begin()));
+}
+
+// At the start the goods can be here before the catalogue.
+void MallService::RecordLateSales(const JArray& goods) {
+    Load([this, goods] {
+        for (const Product& product : Client::Ins->IAP->ProductsOf(goods)) RecordSale(product);
     });
 }
 
@@ -161,7 +177,7 @@ std::string MallService::GetLocalOldPrice(const Product& product) {
 }
 
 std::string MallService::GetGiftDiscount(const Product& product) {
-    return fmt::format("{}%\noff", NumberText(product->PayOrder.Info["Discount"].AsFloat()));
+    return LocalizedUtil::T("MALL_DISCOUNT", NumberText(product->PayOrder.Info["Discount"].AsFloat()));
 }
 
 }  // namespace economy

@@ -34,6 +34,8 @@ public:
     // Grants free energy, the membership and the premium pass. `completed` must credit the other goods: it runs only
     // after a successful purchase, and perhaps after its screen has gone.
     void BuyProduct(const Product& product, engine::Action completed = {});
+    // Goods have arrived with no screen waiting for them. Their products count as bought all the same.
+    void RecordLateSales(const framework::JArray& goods);
     // When the catalogue lacks it, tells the player and asks for the catalogue again.
     bool CheckOnSale(const Product& product);
 
@@ -54,7 +56,6 @@ public:
 
     // By position in DiamondProducts.
     bool IsCharged(int position) const;
-    void MarkCharged(int position);
 
     // ---- Timed offers. Starting one again restarts its time; a bought one never returns.
     void SetStartFirstHeartGiftTime() { StartOffer(MallGiftType::FirstHeart); }
@@ -88,6 +89,8 @@ private:
 
     void ReadCatalogue();
     void Deliver(const Product& product, engine::Action completed);
+    void RecordSale(const Product& product);
+    void MarkCharged(int position);
     void StartOffer(MallGiftType kind);
 
     // In the order of their first purchase; nothing until the catalogue has loaded once.

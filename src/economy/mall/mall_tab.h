@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "engine/assets/template.h"
 #include "engine/scene/object.h"
 
 namespace economy {
@@ -26,5 +27,14 @@ private:
 };
 
 using ShopTab = MallTab;
+
+// Puts a copy of a hidden pattern on a tab's page.
+template <class Card>
+Card* AddCard(const engine::Ref<Card>& pattern, engine::Object* page, std::string name) {
+    Card* card = engine::Clone(pattern, page);
+    card->GetObject()->SetName(std::move(name));
+    card->GetObject()->SetActive(true);
+    return card;
+}
 
 }  // namespace economy

@@ -47,12 +47,12 @@ void ClaimFreeRewards() {
 void ClaimAdvancedReward(const PassportData& row) {
     if (Services::Passport->PassportVIP != 0) return AddAward(row, true);
     Services::Ad->ShowVideo([row, season = Services::Passport->PassportResetTime] {
+        StatEvent::AdPoint.Trigger({{"EventBoardRewards", std::to_string(row.KeyCount)}});
         if (season != Services::Passport->PassportResetTime) {
             row.AdvanceAward.Grant();  // Earned in the old season, so the new one's stays open.
         } else if (IsClaimable(row, true)) {
             AddAward(row, true);
         }
-        StatEvent::AdPoint.Trigger({{"EventBoardRewards", std::to_string(row.KeyCount)}});
     });
 }
 

@@ -24,10 +24,8 @@ void ItemIcon::List(const ItemIcon& pattern, Object* parent, std::span<const Ite
 void ItemIcon::SetItem(const Item& newItem, bool isFixedDialogCall) {
     item = newItem;
     if (!iconParent->Children().empty()) iconParent->Children().front()->DestroyNow();
-    if (!isFixedDialogCall) {
-        if (const Template* picture = framework::Utils::GetItemObj(static_cast<int>(newItem.Type)))
-            picture->Instantiate(iconParent);
-    }
+    const Template* picture = framework::Utils::GetItemObj(static_cast<int>(newItem.Type));
+    if (picture && !isFixedDialogCall) picture->Instantiate(iconParent);
     SetAmount(newItem.Amount);
 }
 

@@ -23,7 +23,7 @@ std::string ReceivedKey(int tab) {
 }  // namespace
 
 ShopCoinData::ShopCoinData(const JToken& row)
-    : BuyAmount(row["BuyAmount"].AsInt()), baseCost(row["CostAmount"].AsInt()) {}
+    : BuyAmount(row["BuyAmount"].AsInt()), Discount(row["Discount"].AsFloat()), baseCost(row["CostAmount"].AsInt()) {}
 
 int ShopCoinData::CostAmount() const {
     return Discounted(baseCost);

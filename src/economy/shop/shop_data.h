@@ -15,6 +15,8 @@ public:
     int CostAmount() const;
 
     int BuyAmount;
+    // In the table, but used by no rule.
+    float Discount;
 
 private:
     int baseCost;

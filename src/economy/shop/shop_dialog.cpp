@@ -3,7 +3,6 @@
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/shop/shop_items.h"
-#include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "framework/common/utils.h"
 #include "framework/ui/stack/ui_mod.h"
@@ -12,18 +11,6 @@ namespace economy {
 
 using namespace framework;
 using client::Services;
-
-namespace {
-
-template <class T>
-T* AddRow(const Ref<T>& pattern, Object* parent, std::string name) {
-    T* row = Clone(pattern, parent);
-    row->GetObject()->SetName(std::move(name));
-    row->GetObject()->SetActive(true);
-    return row;
-}
-
-}  // namespace
 
 void ShopDialog::Describe(Type<ShopDialog>& type) {
     type.Field("tabs", &ShopDialog::tabs);
@@ -60,7 +47,7 @@ void ShopDialog::OnTabChange(int index) {
 void ShopDialog::BuildCoins() {
     int position = 0;
     for (const JToken& row : Utils::GetLocalJson("ShopCoinData")) {
-        AddRow(coinTemplate, coinParent, fmt::format("Coins{}", position))->SetInfo(position, ShopCoinData(row));
+        AddCard(coinTemplate, coinParent, fmt::format("Coins{}", position))->SetInfo(position, ShopCoinData(row));
         ++position;
     }
 }
@@ -69,13 +56,13 @@ void ShopDialog::BuildProps(Tab tab, std::vector<ShopPropData> props, Object* pa
     // A gift card lies across the top of the page, ahead of the grid.
     for (const ShopGiftData& gift : Services::Common->ShopGift) {
         if (gift.Type != tab || gift.IsReceived()) continue;
-        AddRow(giftTemplate, parent->Parent(), "GiftCard")->SetInfo(gift);
+        AddCard(giftTemplate, parent->Parent(), "GiftCard")->SetInfo(gift);
     }
     parent->SetAsLastSibling();
 
     std::ranges::stable_sort(props, {}, [](const ShopPropData& prop) { return prop.GetFullPrice().Amount; });
     for (const ShopPropData& prop : props) {
-        AddRow(propTemplate, parent, fmt::format("Prop{}", static_cast<int>(prop.BuyItem.Type)))->SetInfo(prop);
+        AddCard(propTemplate, parent, fmt::format("Prop{}", static_cast<int>(prop.BuyItem.Type)))->SetInfo(prop);
     }
 }
 
