@@ -140,8 +140,8 @@ private:
             for (const std::string_view name : WaysOn) {
                 if (Try(name)) return;
             }
-        } else if (const std::vector<Control> controls = ReachableControls(); !controls.empty()) {
-            session.Tap(controls[dice.Range(0, static_cast<int>(controls.size()))].at);
+        } else if (const std::optional<Vec2> at = AnyReachableControl(dice)) {
+            session.Tap(*at);
             session.Wait(Glance);
         }
     }

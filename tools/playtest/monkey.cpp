@@ -39,8 +39,8 @@ public:
 private:
     Vec2 Anywhere() { return Vec2{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)} * DesignArea(); }
     Vec2 AnyControl() {
-        const std::vector<Control> controls = ReachableControls();
-        return controls.empty() ? Anywhere() : controls[dice.Range(0, static_cast<int>(controls.size()))].at;
+        const std::optional<Vec2> at = AnyReachableControl(dice);
+        return at ? *at : Anywhere();
     }
 
     void TapControl() {

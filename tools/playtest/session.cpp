@@ -76,6 +76,7 @@ void Session::RunFrame() {
     running->RunFrame(FrameTime + std::exchange(missedSeconds, 0));
     if (running->IsQuitRequested()) running->Quit();
     CheckLog();
+    if (afterFrame) afterFrame();
 }
 
 void Session::CheckLog() {

@@ -48,6 +48,9 @@ public:
     // Every line so far.
     const std::vector<std::string>& LogLines() const { return lines; }
 
+    // It may throw, to break off whatever is running the frames.
+    void AfterEachFrame(std::function<void()> watch) { afterFrame = std::move(watch); }
+
     void RunFrame();
     void Wait(float seconds);
     // False when the time ran out first.
@@ -83,6 +86,7 @@ private:
     float missedSeconds = 0;
     bool started = false;
     std::vector<std::string> allowed, errors, lines;
+    std::function<void()> afterFrame;
     engine::Log::Sink outerSink;
     std::unique_ptr<LazyWindow> window;
     std::optional<engine::Engine> running;

@@ -66,12 +66,12 @@ Vec2 DesignArea() {
 
 std::vector<std::string> OpenScreens() {
     std::vector<std::string> screens;
-    for (const Object* root : Scene::Get().Roots()) {
-        for (const UIStack* stack : root->GetAllInChildren<UIStack>()) {
-            for (const UIGroup& group : stack->Groups()) {
-                for (const Object* screen : group.Objects()) {
-                    if (screen && screen->IsActive()) screens.emplace_back(screen->TemplatePath());
-                }
+    const UIStack* const stacks[] = {ModMenu::Ins(), ModPlot::Ins(), ModTip::Ins()};
+    for (const UIStack* stack : stacks) {
+        if (!stack) continue;
+        for (const UIGroup& group : stack->Groups()) {
+            for (const Object* screen : group.Objects()) {
+                if (screen && screen->IsActive()) screens.emplace_back(screen->TemplatePath());
             }
         }
     }
@@ -116,6 +116,15 @@ std::vector<Control> ReachableControls() {
         if (const auto at = TapPoint(*control)) reachable.push_back({control, *at});
     }
     return reachable;
+}
+
+std::optional<Vec2> AnyReachableControl(RandomSource& dice) {
+    std::vector<Object*> controls = AllControls();
+    dice.Shuffle(controls);
+    for (const Object* control : controls) {
+        if (const auto at = TapPoint(*control)) return at;
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> FindControl(std::string_view name) {

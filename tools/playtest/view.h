@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/object.h"
 
 namespace playtest {
@@ -31,6 +32,8 @@ bool IsTextVisible(std::string_view part);
 
 // In the order of the tree.
 std::vector<Control> ReachableControls();
+// Picks one at random, for far less than it costs to list them all.
+std::optional<Vec2> AnyReachableControl(engine::RandomSource& dice);
 std::optional<Vec2> TapPoint(const engine::Object& control);
 // The first of that name which a tap would reach. "Row/Buy" is a "Buy" somewhere under a "Row".
 std::optional<Vec2> FindControl(std::string_view name);
