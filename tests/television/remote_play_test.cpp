@@ -1,8 +1,8 @@
 #include <SDL.h>
 
+#include "activities/achievements/achievement_dialog.h"
 #include "client/dialogs/cd_key_dialog.h"
 #include "client/dialogs/setting_dialog.h"
-#include "economy/mall/mall_dialog.h"
 #include "engine/core/random.h"
 #include "engine/system/window.h"
 #include "engine/ui/input_field.h"
@@ -59,14 +59,15 @@ TEST_F(RemotePlayTest, ATextFieldHasTheKeysFromOneOkToTheNext) {
 }
 
 TEST_F(RemotePlayTest, TheArrowsReachTheEndOfAListAndThenLeaveIt) {
-    economy::MallDialog::Show(1);
+    activities::AchievementDialog::Show();
+    Tap("CardsTab");
     Wait(1);
-    for (int presses = 0; presses < 20; ++presses) Push(Key::Down);
-    const ScrollView* list = Focused()->GetObject()->GetInParents<ScrollView>();
-    ASSERT_TRUE(list) << FocusedName();
+    const ScrollView* list = ModMenu::Ins()->GetObject()->GetInChildren<ScrollView>();
+    ASSERT_TRUE(list);
+    for (int presses = 0; presses < 25; ++presses) Push(Key::Down);
     EXPECT_GT(list->Offset(), 0);
     EXPECT_NEAR(list->NormalizedPosition(), 0, 0.01f);
-    for (int presses = 0; presses < 20; ++presses) Push(Key::Up);
+    for (int presses = 0; presses < 25; ++presses) Push(Key::Up);
     EXPECT_EQ(list->Offset(), 0);
     EXPECT_FALSE(Focused()->GetObject()->GetInParents<ScrollView>());
 }
