@@ -309,7 +309,7 @@ TEST_F(BoardTurn, ABoardWithoutAMoveIsRecolouredOrLost) {
     RunFor(2.1f);
     FinishTurn();
     EXPECT_EQ(page->dialog, Dialog::Lose);
-    EXPECT_EQ(page->tip, "No Match Candy");
+    EXPECT_EQ(page->tip, "Level_NoMatchCandy");
 }
 
 TEST_F(BoardTurn, ARefreshRecoloursOnlyFreeCookies) {

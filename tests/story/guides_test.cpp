@@ -72,7 +72,14 @@ TEST_F(GuideTest, AStepStandsAsideWhileADialogCoversItsControl) {
     Guides::StartGuide(ObtainMovePoint2, {});
     client::SettingDialog::Show();
     Tap("Close");
+    client::SettingDialog::Show();
     Wait(1);
+    // The first press closes the dialog; the second finds the step back in charge.
+    for (int press = 0; press < 2; ++press) {
+        Press(engine::Key::Escape);
+        Wait(1);
+        EXPECT_THAT(playtest::OpenScreens(), ElementsAre("UI/MainBoard", "Plot/Guide/ObtainMovePoint2_1"));
+    }
     const std::vector<playtest::Control> controls = playtest::ReachableControls();
     ASSERT_EQ(controls.size(), 1);
     EXPECT_EQ(controls.front().object->Name(), "Level");

@@ -15,7 +15,7 @@
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
-#include "framework/ui/tweens/ui_tweener.h"
+#include "framework/ui/tweens/attention.h"
 #include "home/cats/cat_service.h"
 
 namespace activities {
@@ -107,8 +107,7 @@ void FriendCoinDialog::OnCoinClick() {
 
 Routine FriendCoinDialog::StartChat() {
     co_await tween::LocalMoveX(snailObj, SnailStopX, CrawlTime);
-    tweenScale->SetEnabled(false);
-    tweenScale->GetObject()->SetLocalScale(1);
+    SetAttention(tweenScale, false);
 
     co_await Say(Side::Left, LocalizedUtil::T("UI_FRIENDCOINDIALOG_STARTCHAT", Coins()));
     co_await Say(Side::Right, LocalizedUtil::T("UI_FRIENDCOINDIALOG_STARTCHAT_1"));

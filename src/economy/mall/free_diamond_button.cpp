@@ -13,7 +13,7 @@
 #include "framework/common/time_util.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
-#include "framework/ui/tweens/ui_tweener.h"
+#include "framework/ui/tweens/attention.h"
 #include "framework/ui/widgets/grey_tool.h"
 
 namespace economy {
@@ -62,8 +62,7 @@ void FreeDiamondButton::SetWaiting(bool waiting) {
     txtCd->GetObject()->SetActive(waiting);
 
     Object* face = diamondBtn->GetObject()->Children().front();
-    face->SetLocalScale(1);
-    face->Get<UITweener>()->SetEnabled(!waiting && !Services::Today->IsMallWatchAdTimesFull());
+    SetAttention(face->Get<UITweener>(), !waiting && !Services::Today->IsMallWatchAdTimesFull());
 }
 
 std::int64_t FreeDiamondButton::TimeLeft() const {

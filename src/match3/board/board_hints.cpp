@@ -82,7 +82,7 @@ Routine Board::RegenerateUntilMove() {
         hintItems = GetHintByColor(*this, hintRandom);
     }
     if (hintItems.empty()) {
-        host->ShowTip("No Match Candy");
+        host->ShowTip("Level_NoMatchCandy");
         state = GameState::OpeningPopup;
         co_await ShowLoseDialog();
         co_return;

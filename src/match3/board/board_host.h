@@ -32,8 +32,8 @@ public:
     virtual void CombineReward(engine::Vec2 /*position*/, int /*groups*/) {}
     virtual void ShowInspiringText(int /*dropTime*/) {}
     virtual void ShowSpecialTextByType(SpecialTextType) {}
-    // Takes a finished text.
-    virtual void ShowTip(std::string_view /*text*/) {}
+    // The page translates it: a board has no language.
+    virtual void ShowTip(std::string_view /*textKey*/) {}
 
     // ---- Boosters
     // The armed booster has been used and paid for.

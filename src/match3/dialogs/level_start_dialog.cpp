@@ -15,11 +15,11 @@
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "framework/ui/tweens/attention.h"
 #include "framework/ui/widgets/grey_tool.h"
 #include "match3/board/board_asset_path.h"
 #include "match3/dialogs/level_entry.h"
 #include "match3/dialogs/skip_level_dialog.h"
-#include "match3/page/attention.h"
 #include "match3/page/game_board.h"
 #include "match3/page/item_display.h"
 #include "match3/page/ui_target.h"
@@ -89,7 +89,7 @@ void LevelStartDialog::OnUIShow(UIArgs args) {
     SetAllActive({hardObj, skipBtn}, hard);
     uiTarget->Init(levelLoader.LevelTargets);
 
-    story::Guides::CheckGuide(story::GuideType::ObtainMovePoint, PlayGuideStep, 0.3f);
+    story::Guides::CheckGuide(story::GuideType::ObtainMovePoint, PlayGuideStep);
     if (LevelHelper::CheckLevelBeginHelp(level)) helpObj = Instantiate(BoardAssetPath::LevelBegin(level), GetObject());
     Services::Ad->ShowBanner();
     if (!EncryptedPrefs::Has("isReceive")) isReceive = false;

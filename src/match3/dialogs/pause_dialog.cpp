@@ -1,7 +1,7 @@
 #include "match3/dialogs/pause_dialog.h"
 
-#include "activities/wheel/spin_dialog.h"
 #include "activities/today/today_service.h"
+#include "activities/wheel/spin_dialog.h"
 #include "client/ads/ad_service.h"
 #include "client/analytics/stat_event.h"
 #include "client/core/client.h"
@@ -15,10 +15,10 @@
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "framework/ui/tweens/attention.h"
 #include "framework/ui/widgets/grey_tool.h"
 #include "match3/dialogs/quit_game_dialog.h"
 #include "match3/dialogs/replay_game_dialog.h"
-#include "match3/page/attention.h"
 
 namespace match3 {
 
@@ -94,7 +94,8 @@ void PauseDialog::RefreshCoin() {
 
 void PauseDialog::RefreshPauseTimes() {
     pauseTimes->GetObject()->SetActive(!Services::Today->IsPauseWatchAdTimesFull());
-    pauseTimes->SetText(fmt::format("<color=#F30D0D>{}</Color> / {}", Services::Today->PauseWatchAdTimes.Get(), ShownVideosPerDay));
+    pauseTimes->SetText(
+        fmt::format("<color=#F30D0D>{}</Color> / {}", Services::Today->PauseWatchAdTimes.Get(), ShownVideosPerDay));
 }
 
 void PauseDialog::RefreshBtnState(bool countDown) {

@@ -13,10 +13,10 @@
 #include "framework/common/utils.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "framework/ui/tweens/attention.h"
 #include "framework/ui/widgets/grey_tool.h"
 #include "match3/dialogs/level_entry.h"
 #include "match3/level/player_record.h"
-#include "match3/page/attention.h"
 #include "story/home_screen/main_board.h"
 
 namespace match3 {

@@ -5,6 +5,7 @@
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
 #include "home/cats/cat_service.h"
+#include "match3/boosters/booster_items.h"
 #include "match3/boosters/energy_ball.h"
 #include "match3/pieces/item_type.h"
 
@@ -18,17 +19,6 @@ using client::Services;
 constexpr std::array<std::optional<TaskType>, ColorCount> ClearingTasks{
     TaskType::ClearBlueItem,   TaskType::ClearGreenItem, std::nullopt,
     TaskType::ClearPurpleItem, TaskType::ClearRedItem,   TaskType::ClearYellowItem};
-
-economy::ItemType ItemOf(BoosterType booster) {
-    switch (booster) {
-        case BoosterType::BoxBreaker: return economy::ItemType::Prop_Bomb;
-        case BoosterType::SingleBreaker: return economy::ItemType::Hammer;
-        case BoosterType::ColumnBreaker: return economy::ItemType::ClearVertical;
-        case BoosterType::RowBreaker: return economy::ItemType::ClearHorizontal;
-        case BoosterType::None: break;
-    }
-    throw std::invalid_argument("No booster is armed");
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "home/room/room_manager.h"
 #include "match3/board/board.h"
 #include "match3/board/board_asset_path.h"
+#include "match3/boosters/booster_items.h"
 #include "match3/boosters/energy_ball.h"
 #include "match3/boosters/use_prop_mask.h"
 #include "match3/dialogs/celebrate_dialog.h"
@@ -37,16 +38,6 @@ namespace {
 constexpr int LevelMusic = 0;
 // The fewest moves at which each treat is still there.
 constexpr std::array TreatMoves{1, 10, 15};
-
-BoosterType BoosterOf(economy::ItemType itemType) {
-    switch (itemType) {
-        case economy::ItemType::Prop_Bomb: return BoosterType::BoxBreaker;
-        case economy::ItemType::Hammer: return BoosterType::SingleBreaker;
-        case economy::ItemType::ClearHorizontal: return BoosterType::RowBreaker;
-        case economy::ItemType::ClearVertical: return BoosterType::ColumnBreaker;
-        default: throw std::invalid_argument("itemType");
-    }
-}
 
 }  // namespace
 
@@ -151,7 +142,7 @@ void GameBoard::AddEnergyToBall() {
 }
 
 void GameBoard::OnRefreshBoardClick() {
-    if (!board->CheckCanOperate()) return ShowTip(LocalizedUtil::T("UI_GAMEBOARD_ONREFRESHBOARDCLICK"));
+    if (!board->CheckCanOperate()) return ShowTip("UI_GAMEBOARD_ONREFRESHBOARDCLICK");
     if (isInCold || Services::Common->GetItemAmount(economy::ItemType::Refresh) <= 0) return;
 
     isInCold = true;

@@ -57,7 +57,7 @@ public:
     void DoCatTween(const std::string& trigger);
     void ShowInspiringText(int dropTime) override;
     void ShowSpecialTextByType(SpecialTextType textType) override;
-    void ShowTip(std::string_view text) override;
+    void ShowTip(std::string_view textKey) override;
     void CombineReward(Vec2 position, int groups) override;
 
     // ---- Tutorial (game_board_help.cpp)
@@ -66,6 +66,7 @@ public:
     // Replaces the step that is showing with the next one.
     void ShowHelpStep() override;
     void HideHelp() override;
+    bool IsHelpShown() const { return helpObj; }
     std::optional<SwapDirection> CheckItemLimitMoveInGame(int nodeIndex) const override;
 
     // ---- The level's end

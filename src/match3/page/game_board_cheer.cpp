@@ -1,12 +1,13 @@
 // How the page answers good play: words of praise, the cat's hop, and coins for the saving pot.
 #include "client/core/services.h"
-#include "economy/pot/saving_pot_service.h"
 #include "economy/inventory/misc_config.h"
+#include "economy/pot/saving_pot_service.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/tween/tween.h"
 #include "framework/common/timer.h"
 #include "framework/common/utils.h"
+#include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "match3/board/board_asset_path.h"
@@ -67,8 +68,8 @@ void GameBoard::ShowSpecialTextByType(SpecialTextType textType) {
     text->Destroy(PraiseTime);
 }
 
-void GameBoard::ShowTip(std::string_view text) {
-    CommonTip::Show(std::string(text));
+void GameBoard::ShowTip(std::string_view textKey) {
+    CommonTip::Show(LocalizedUtil::T(textKey));
 }
 
 void GameBoard::CombineReward(Vec2 position, int groups) {

@@ -15,8 +15,9 @@ void PropHint::OnUIShowArgs(const std::string& description) {
     text->SetText(description);
 }
 
+// A tutorial's step asks for the booster to be used, and covers the slot that would arm it again.
 bool PropHint::OnBackKey() {
-    GameBoard::Ins()->HidePropMask();
+    if (!GameBoard::Ins()->IsHelpShown()) GameBoard::Ins()->HidePropMask();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "engine/assets/type.h"
-#include "match3/page/attention.h"
+#include "framework/ui/tweens/attention.h"
 
 namespace match3 {
 

@@ -78,4 +78,10 @@ bool BlockClick::Contains(Vec2 local) const {
     return current && !explains && !target.Contains(GetObject()->ToWorld(local));
 }
 
+// A step can stand aside for a whole level, when the player replays one or goes straight on to the next.
+bool BlockClick::OnBackKey() {
+    if (!current && !explains) framework::BackKey::PressUnderStory();
+    return true;
+}
+
 }  // namespace story

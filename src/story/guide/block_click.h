@@ -8,12 +8,13 @@
 
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
+#include "framework/ui/stack/back_key.h"
 
 namespace story {
 
 class DarkHole;
 
-class BlockClick : public engine::Drawable {
+class BlockClick : public engine::Drawable, public framework::BackKeyHandler {
 public:
     static void Describe(engine::Type<BlockClick>& type);
 
@@ -27,6 +28,7 @@ public:
 
     void Draw(engine::Painter&) override {}
     bool Contains(engine::Vec2 local) const override;
+    bool OnBackKey() override;
 
 private:
     static constexpr float WideSpotlight = 5, SettledSpotlight = 2.3f;

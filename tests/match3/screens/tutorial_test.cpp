@@ -71,6 +71,13 @@ TEST_F(Tutorial, LeftHalfWayItRunsAgainAndGivesOnlyToEmptyHands) {
     EXPECT_EQ(Stock(Goods::Hammer), 4);
 }
 
+TEST_F(Tutorial, TheBackKeyLeavesTheTaughtBoosterArmed) {
+    OpenLevel(12);
+    Tap("Mallet");
+    Press(engine::Key::Escape);
+    EXPECT_EQ(Board::Ins()->booster, BoosterType::SingleBreaker);
+}
+
 TEST_F(Tutorial, TheStartDialogTeachesItsBoosterOnce) {
     for (const auto& [level, gift] : {std::pair(15, Goods::ClearCross), {19, Goods::Rainbow}, {21, Goods::Bomb}}) {
         SetStock(gift, 0);

@@ -17,7 +17,11 @@ void BackKey::OnUpdate() {
 }
 
 void BackKey::Press() {
-    if (TopOf(ModPlot::Ins()).IsOpen()) return;
+    const UIGroup story = TopOf(ModPlot::Ins());
+    story.IsOpen() ? PressIn(story) : PressUnderStory();
+}
+
+void BackKey::PressUnderStory() {
     const UIGroup popUp = TopOf(ModTip::Ins());
     PressIn(popUp.IsOpen() ? popUp : TopOf(ModMenu::Ins()));
 }

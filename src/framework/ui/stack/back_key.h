@@ -1,4 +1,4 @@
-// Escape is the back key. A press goes to one handler in the topmost group, and to nobody during a story or a guide.
+// Escape is the back key. A press goes to one handler in the topmost group, so a story or a guide shuts it out.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -20,6 +20,8 @@ public:
 class BackKey : public Component {
 public:
     static void Press();
+    // For a group of the story stack that does not want the key.
+    static void PressUnderStory();
     static void PressIn(const UIGroup& group);
 
 private:

@@ -4,11 +4,11 @@
 #include "engine/scene/object.h"
 #include "framework/ui/tweens/ui_tweener.h"
 
-namespace match3 {
+namespace framework {
 
-inline void SetAttention(framework::UITweener* tweener, bool on) {
+inline void SetAttention(UITweener* tweener, bool on) {
     tweener->SetEnabled(on);
     tweener->GetObject()->SetLocalScale(1);
 }
 
-}  // namespace match3
+}  // namespace framework
