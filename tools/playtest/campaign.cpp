@@ -52,6 +52,12 @@ bool IsStoryShowing() {
     return ModPlot::Ins()->CurrentGroup().IsOpen();
 }
 
+// A guide whose control is not on screen lets the player do as they like until it is.
+bool IsGuideStandingAside() {
+    const auto* step = ModPlot::Ins()->CurrentGroup().Objects().back()->Get<story::BlockClick>();
+    return step && !step->Control() && !FindControl("Next");
+}
+
 class Player {
 public:
     Player(Session& playing, int level, bool buysMissions)
@@ -75,8 +81,10 @@ private:
     }
     bool WantsLevel() const { return Services::Common->Level < goal && !Services::Common->CheckMaxLevel(); }
 
-    static bool IsIdleAtHome() {
-        return TopScreen() == "UI/MainBoard" && !IsStoryShowing() && !ModTip::Ins()->CurrentGroup().IsOpen() &&
+    bool IsStoryInTheWay() const { return IsStoryShowing() && !(unchangedFor > Patience && IsGuideStandingAside()); }
+
+    bool IsIdleAtHome() const {
+        return TopScreen() == "UI/MainBoard" && !IsStoryInTheWay() && !ModTip::Ins()->CurrentGroup().IsOpen() &&
                FindControl("Level");
     }
 
@@ -93,6 +101,7 @@ private:
 
     // False while a guide stands aside, and the screen under it is free.
     bool FollowStory() {
+        if (IsGuideStandingAside()) return false;
         const std::vector<Control> controls = ReachableControls();
         if (Try("Next") || controls.empty()) return true;
         const Object* overlay = ModPlot::Ins()->CurrentGroup().Objects().back();

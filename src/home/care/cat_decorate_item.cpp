@@ -20,7 +20,7 @@ void CatDecorateItem::UpdateCell(const SimpleViewHolder& holder, CatDecorateInfo
     holder.root->SetName(fmt::format("Outfit{}", outfit->Id));
     icon->sprite = outfit->Icon();
     icon->SetNativeSize();
-    const bool onThisCat = outfit->AtCat() == TrainBoard::Ins()->DisplayCatId();
+    const bool onThisCat = outfit->AtCat() == GetObject()->GetInParents<TrainBoard>()->DisplayCatId();
     tick->SetActive(outfit->IsUnlock() && onThisCat);
     lockedCover->SetActive(!outfit->IsUnlock());
     otherCatMark->SetActive(outfit->IsUnlock() && outfit->Used() && !onThisCat);
@@ -28,7 +28,7 @@ void CatDecorateItem::UpdateCell(const SimpleViewHolder& holder, CatDecorateInfo
 
 void CatDecorateItem::OnClick() {
     if (!outfit->IsUnlock()) return activities::ToLuckyDraw::Show();
-    TrainBoard& board = *TrainBoard::Ins();
+    TrainBoard& board = *GetObject()->GetInParents<TrainBoard>();
     const bool onThisCat = outfit->AtCat() == board.DisplayCatId();
     if (outfit->Used()) outfit->RemoveAtCat();
     if (!onThisCat) outfit->SetAtCat(board.DisplayCatId());

@@ -23,7 +23,7 @@ constexpr int CareItemOffset = 200;
 
 void TrainItem::OnAddClick() {
     if (Services::Common->GetItemAmount(itemType) <= 0) return match3::BuyPropDialog::ShowByTrain(itemType);
-    TrainBoard::Ins()->OnPropClick(itemType);
+    GetObject()->GetInParents<TrainBoard>()->OnPropClick(itemType);
     Services::Task->AddProgress(activities::TaskType::FeedCat);
     Services::Common->ChangeItemAmount(itemType, -1);
     if (Guides::HideGuide(GuideType::CatTrain, 4)) Guides::CheckGuide(GuideType::CatTrain, 5, 1);

@@ -9,6 +9,8 @@ namespace match3 {
 void GameBoard::CheckShowHelp() {
     if (!LevelHelper::CheckToHelp(board->levelLoader.Level)) return board->OnTargetDialogClose();
     board->BeginGame();
+    // A booster that was armed before the first step would cover the slot which that step asks for.
+    HidePropMask();
     isShowHelp = true;
     ShowHelpStep();
 }

@@ -1,35 +1,21 @@
 #include "engine/storage/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
+using support::FullDisk;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// While this lives, no file of the process can grow beyond the limit.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{limit, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
 
 class PreferencesTest : public testing::Test {
 protected:

@@ -33,7 +33,7 @@ check_game() {
 
 start_game() {
     rm -rf "$data"
-    "$build/biscuit-lane" &
+    "$build/biscuit-lane" 2>>"$work/complaints" &
     game=$!
     # The first window is replaced when the renderer is made, which is before there is a log.
     until logged . && window=$(xdotool search --onlyvisible --name '^Biscuit Lane$'); do
@@ -49,7 +49,8 @@ quit_game() {
     wait "$game" || status=$?
     game=
     [ "$status" -eq 0 ] || fail "The game left with status $status"
-    ! logged '^\[?[Ee]rror' || fail "The game logged an error"
+    # Warnings and errors go to the terminal as well as to the log.
+    ! grep -Fxf "$data/log.txt" "$work/complaints" || fail "The game complained"
 }
 
 # Positions are design pixels from the top left.
@@ -62,7 +63,12 @@ drag() {
     point_at "$1" "$2"
     xdotool sleep 0.05 mousedown 1 sleep 0.05
     point_at "$3" "$4"
-    xdotool sleep 0.05 mouseup 1 sleep 0.3
+    xdotool sleep 0.05 mouseup 1 sleep 0.25
+}
+
+tap() {
+    # shellcheck disable=SC2086 # Two numbers each.
+    drag $1 $1
 }
 
 # The opening takes only the taps that lead on: Skip, the level's button and Play.
@@ -70,17 +76,24 @@ reach_level() {
     while :; do
         for spot in '930 96' '540 1786' '540 1491'; do
             ! logged LevelStart || return 0
-            # shellcheck disable=SC2086 # Two numbers each.
-            drag $spot $spot
+            tap "$spot"
         done
     done
 }
 
-# Returns at the win, or at the offer of more moves. The rows of the tutorial's swaps come first.
+# Each step takes only its own gesture; afterwards these do no harm.
+follow_tutorial() {
+    tap '820 807'
+    drag 539 902 539 1004
+    tap '820 487'
+}
+
+# Returns at the win, or at the offer of more moves.
 play_level() {
     left=233 top=800 cell=102
     while :; do
-        for row in 1 2 3 4 5 0; do
+        for row in 5 4 3 2 1 0; do
+            follow_tutorial
             for column in 0 1 2 3 4 5 6; do
                 ! logged 'PassLevel|Revival' || return 0
                 x=$((left + column * cell)) y=$((top + row * cell))
