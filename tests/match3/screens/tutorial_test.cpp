@@ -78,6 +78,17 @@ TEST_F(Tutorial, TheBackKeyLeavesTheTaughtBoosterArmed) {
     EXPECT_EQ(Board::Ins()->booster, BoosterType::SingleBreaker);
 }
 
+TEST_F(Tutorial, ABoosterArmedBeforeItBeginsDoesNotBlockTheFirstStep) {
+    SetStock(Goods::Hammer, 1);
+    Services::Common->Level = 12;
+    GameBoard::Show(LevelLoader(12));
+    Tap("Mallet");
+    ASSERT_EQ(Board::Ins()->booster, BoosterType::SingleBreaker);
+    AwaitTurn();
+    Tap("Mallet");
+    EXPECT_EQ(StepPath(), "LevelHelps/Level12Step2");
+}
+
 TEST_F(Tutorial, TheStartDialogTeachesItsBoosterOnce) {
     for (const auto& [level, gift] : {std::pair(15, Goods::ClearCross), {19, Goods::Rainbow}, {21, Goods::Bomb}}) {
         SetStock(gift, 0);
