@@ -111,6 +111,30 @@ TEST_F(Friend, HisFirstLetterTeachesTheAlbum) {
     EXPECT_EQ(std::ranges::count_if(Services::Achievement->AllCard(), &CardInfo::IsUnlock), 1);
 }
 
+TEST_F(Friend, AGiftThatWasOpenedButNeverPaidWaitsAfterARestart) {
+    Services::Cat->UnlockCat(home::CatService::FirstCatId);
+    for (const FriendType gift : {FriendType::Coin, FriendType::Card}) {
+        const char* dialog = gift == FriendType::Coin ? "UI/FriendCoinDialog" : "UI/PostCardDialog";
+        const auto openGift = [&] {
+            Wait(2);
+            Tap("Bubble");
+            Wait(6);
+            EXPECT_TRUE(IsOpen(dialog));
+        };
+        Dash().GenerateANewFriend();
+        Dash().Info->friendType = gift;
+        Dash().Save();
+        openGift();
+        RestartSigned();
+        openGift();
+        playtest::ReturnHome(session);
+
+        RestartSigned();
+        Wait(2);
+        EXPECT_TRUE(Dash().Info->GetReward) << dialog;
+    }
+}
+
 TEST_F(Friend, AVideoTriplesHisCoins) {
     ChatWithDash();
     Widget("Triple")->SetActive(true);

@@ -113,5 +113,14 @@ TEST_F(Wheel, ABoostIsKeptUntilItHasMultipliedOnePrize) {
     EXPECT_EQ(plain, GoodsOf(UnderPointer()));
 }
 
+TEST_F(Wheel, QuittingInMidTurnDoesNotCostTheSpin) {
+    Tap("Spin");
+    Wait(2);
+    RestartSigned();
+    Tap("Wheel");
+    Tap("Spin");
+    EXPECT_NE(TakeReward(), Goods());
+}
+
 }  // namespace
 }  // namespace activities

@@ -169,6 +169,7 @@ Routine FriendCoinDialog::Collect(int coins) {
         co_await Seconds(HouseOpeningTime);
     }
     Services::Common->ChangeItemAmount(economy::ItemType::Coin, coins);
+    Services::Friend->OnGiftPaid();
     CommonTip::Show(LocalizedUtil::T("UI_FRIENDCOINDIALOG_CLICKGETCOINS", coins));
     Instantiate("Prefabs/CoinEffect");
     CloseOwnGroup();

@@ -29,7 +29,7 @@ private:
 class FriendCoinDialog : public framework::UIBehaviour {
 public:
     static void Describe(engine::Type<FriendCoinDialog>& type);
-    // Every call offers the coins anew: mark the visit's gift as taken first.
+    // Every call offers the coins anew: call FriendService::OpenGift first.
     static void Show();
 
     void OnUIShow(framework::UIArgs) override;

@@ -44,16 +44,20 @@ void FriendService::Load() {
     for (const JToken& json : Utils::GetLocalJson("CatUnlockCardData")) {
         const CatUnlockCardData row(json);
         if (GetFriendDataByLevel(row.CatTotalLevel))
-            throw std::runtime_error(fmt::format("CatUnlockCardData has level {} twice", row.CatTotalLevel));
+            throw ContentError(fmt::format("CatUnlockCardData has level {} twice", row.CatTotalLevel));
         catFriendList.push_back(row);
     }
 }
 
 void FriendService::Save() {
-    if (Info) Utils::SaveJson(VisitKey, Info->ToJson());
+    if (!Info) return;
+    FriendExistData saved = *Info;
+    if (isGiftOpen) saved.GetReward = false;
+    Utils::SaveJson(VisitKey, saved.ToJson());
 }
 
 void FriendService::SpawnFriend() {
+    if (isGiftOpen) return;
     const std::int64_t now = TimeUtil::Timestamp();
     if (friendResetTime <= 0) {
         friendResetTime = now + FriendTimeReset;
@@ -89,6 +93,16 @@ bool FriendService::OnFriendGetReward() {
     Info->FriendLeaveTime = std::min(Info->FriendLeaveTime, TimeUtil::Timestamp() + LongestStay);
     Save();
     return false;
+}
+
+void FriendService::OpenGift() {
+    isGiftOpen = true;
+    OnFriendGetReward();
+}
+
+void FriendService::OnGiftPaid() {
+    isGiftOpen = false;
+    Save();
 }
 
 int FriendService::GetFriendCoins(int level) const {

@@ -41,6 +41,9 @@ public:
     void GenerateANewFriend();
     // Marks the gift as taken. True when there was none to take.
     bool OnFriendGetReward();
+    // Marks it as taken for this run only, until OnGiftPaid: a gift that was never paid is there again after a restart.
+    void OpenGift();
+    void OnGiftPaid();
 
     // ---- What he can bring to a household whose cats' levels add up to `level`
     int GetFriendCoins(int level) const;
@@ -62,6 +65,7 @@ private:
     FriendType ChooseGift() const;
 
     std::vector<home::CatUnlockCardData> catFriendList;
+    bool isGiftOpen = false;
     // He does not pay his first visit before this; zero until the home screen has been seen.
     framework::Stored<std::int64_t> friendResetTime{"FriendResetTime", 0};
 };

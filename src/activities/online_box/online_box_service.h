@@ -12,6 +12,9 @@ namespace activities {
 
 class OnlineBoxService : public client::IService {
 public:
+    // The one row of "OnlineReward" that is used.
+    static constexpr int RewardIndex = 3;
+
     void Load() override;
     void Save() override;
 
@@ -31,7 +34,6 @@ public:
     engine::Event<> OnTimeChange;
 
 private:
-    static constexpr int RewardIndex = 3;
     static constexpr int FixedRewardCount = 4;
 
     void AddOnlineTime();

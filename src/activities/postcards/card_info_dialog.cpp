@@ -80,6 +80,7 @@ void CardInfoDialog::OnCloseClick() {
     if (!Services::Friend->CatCard) Guides::HideGuide(GuideType::CatCard, 3);
     if (isGet) {
         Services::Achievement->AddCard(postId);
+        Services::Friend->OnGiftPaid();
         FlyToCollection();
     }
     CloseOwnGroup();

@@ -8,7 +8,7 @@ namespace activities {
 class PostCardDialog : public framework::UIBehaviour {
 public:
     static void Describe(engine::Type<PostCardDialog>& type);
-    // Every call offers a postcard anew: mark the visit's gift as taken first.
+    // Every call offers a postcard anew: call FriendService::OpenGift first.
     static void Show();
 
     void OnUIShow(framework::UIArgs) override;

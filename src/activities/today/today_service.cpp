@@ -86,13 +86,13 @@ void TodayService::CheckRefresh() {
     EncryptedPrefs::SetBool(Defines::TodayFailTwice, true);  // The inventory, whose flag it is, has not loaded yet.
     GetTodayOnlineReward = false;
     todayValues.clear();
-    IsReceiveTodayVipReward = false;
+    DisableVipReward();
     RandomThreeItems();
-    IsTodayOpenRemoveAdsDialog = false;
+    DisableRemoveAdsFlag();
     DayCount = DayCount + 1;
     ToDayRefreshPayGift();
-    PauseWatchAdTimes = 0;
-    MallWatchAdTimes = 0;
+    ResetPauseWatchTimes();
+    ResetMallWatchAdTimes();
     Save();
     OnTodayChange();
     Log::Info("[Today] 今日数值刷新");

@@ -29,11 +29,15 @@ public:
     // The bonus item of today's VIP gift.
     economy::Item RandomReward() const;
     void EnableVipReward() { IsReceiveTodayVipReward = true; }
+    void DisableVipReward() { IsReceiveTodayVipReward = false; }
     void EnableRemoveAdsFlag();
+    void DisableRemoveAdsFlag() { IsTodayOpenRemoveAdsDialog = false; }
 
     void AddPauseWatchTimes() { PauseWatchAdTimes = PauseWatchAdTimes + 1; }
+    void ResetPauseWatchTimes() { PauseWatchAdTimes = 0; }
     bool IsPauseWatchAdTimesFull() const { return PauseWatchAdTimes >= PauseVideosPerDay; }
     void AddMallWatchAdTimes() { MallWatchAdTimes = MallWatchAdTimes + 1; }
+    void ResetMallWatchAdTimes() { MallWatchAdTimes = 0; }
     bool IsMallWatchAdTimesFull() const { return MallWatchAdTimes >= MallVideosPerDay; }
 
     // The number of days on which the game has been started.

@@ -146,15 +146,11 @@ Item SpinDialog::Prize(int sector) const {
 // ---- The turn
 
 void SpinDialog::TurnWheel() {
-    Services::Today->SetValue(TodayType::SpinCount, ++spinCount);
-    if (spinCount != MiscConfig::SpinCount) {
-        spinStamp = TimeUtil::Timestamp() + MiscConfig::SpinInterval;
-        Services::Today->SetValue(TodayType::SpinStamp, spinStamp);
-    }
+    if (++spinCount != MiscConfig::SpinCount) spinStamp = TimeUtil::Timestamp() + MiscConfig::SpinInterval;
     SetSpinText();
 
     const std::optional<int> winner = GetLuckyIndex();
-    if (!winner) return;
+    if (!winner) return RecordSpin();
     luckyIndex = *winner;
     currentTurnTime = 0;
     finalAngle = -((static_cast<float>(luckyIndex) + 0.5f) * SectorAngle + TurnNum * FullTurn);
@@ -198,7 +194,14 @@ void SpinDialog::SetTurning(bool turning) {
     pointTween->GetObject()->SetLocalAngle(0);
 }
 
+// Only together with its prize, so that quitting in mid-turn does not cost the spin.
+void SpinDialog::RecordSpin() const {
+    Services::Today->SetValue(TodayType::SpinCount, spinCount);
+    Services::Today->SetValue(TodayType::SpinStamp, spinStamp);
+}
+
 void SpinDialog::GetReward() {
+    RecordSpin();
     const Item prize = Prize(luckyIndex);
     SetRate(1);
     SetRateText();

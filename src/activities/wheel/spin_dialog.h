@@ -50,6 +50,7 @@ private:
     void OnUpdate() override;
     void TurnStep();
     void SetTurning(bool turning);
+    void RecordSpin() const;
     void GetReward();
 
     engine::Ref<engine::Object> circle, countObj, firstCountObj;

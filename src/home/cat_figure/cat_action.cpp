@@ -128,7 +128,7 @@ bool CatAction::CatMoveToFreeDecorate() {
 
 void CatAction::ArriveAtDecorate() {
     GetObject()->SetPosition(claimed->ActivePoint());
-    scaleByMove->SetDirection(1);
+    scaleByMove->SetDirection(claimed->CatDirection());
     SetMoving(false);
     TakePose(claimed->catState);
 }

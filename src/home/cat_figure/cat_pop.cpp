@@ -81,7 +81,7 @@ void CatPop::OpenCare() {
 
 void CatPop::TakeGift() {
     activities::FriendService& visits = *Services::Friend;
-    visits.OnFriendGetReward();
+    visits.OpenGift();
     if (popType == CatPopType::Coins) return activities::FriendCoinDialog::Show();
 
     // A letter that is found without the lesson makes the lesson needless.

@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::string_view CurrentRoomKey = "CurrentRoomId";
 
-constexpr int GardenId = 104;
-constexpr int LessonToyId = 101;
-constexpr int LessonSofaId = 306, LessonSofaVariant = 2;
+constexpr int LessonSofaVariant = 2;
 
 template <class Record>
 Record& Require(Record* record, std::string_view what, int id) {

@@ -14,6 +14,9 @@ namespace home {
 class HouseService : public client::IService {
 public:
     static constexpr int ThisRoom = -1;
+    // The one room without an achievement.
+    static constexpr int GardenId = 104;
+    static constexpr int LessonToyId = 101, LessonSofaId = 306;
 
     static inline const client::ClientEvent<> OnOnlineBoxAndAdsUnlock;
     // Any decoration was bought; gives the current house.

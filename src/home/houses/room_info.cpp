@@ -36,7 +36,7 @@ RoomInfo::RoomInfo(const JToken& row)
     CompleteReward = saved["CompleteReward"].OptBool();
     achievementReceived = saved["ReceiveAchievement"].OptBool();
     unlocked = saved[UnlockedKey].OptBool();
-    for (int i = 0; i < GiftCount; ++i) giftsGiven[i] = saved[GiftKeys[i]].OptBool();
+    for (int i = 0; i < GiftCount; ++i) gifts[i] = saved[GiftKeys[i]].OptBool() ? Gift::Taken : Gift::Kept;
 }
 
 void RoomInfo::LoadDecorate(const JToken& row) {
@@ -50,7 +50,7 @@ void RoomInfo::LoadDecorate(const JToken& row) {
 void RoomInfo::SaveInfo() {
     JObject saved{
         {"CompleteReward", CompleteReward}, {"ReceiveAchievement", achievementReceived}, {UnlockedKey, unlocked}};
-    for (int i = 0; i < GiftCount; ++i) saved.Set(GiftKeys[i], giftsGiven[i]);
+    for (int i = 0; i < GiftCount; ++i) saved.Set(GiftKeys[i], gifts[i] == Gift::Taken);
     Utils::SaveInfoJson(*this, saved);
     for (const FixedDecorate& slot : slots) slot.SaveInfo();
 }

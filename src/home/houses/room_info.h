@@ -46,8 +46,10 @@ public:
     void AddCleaned(int id) { cleaned.insert(id); }
 
     // ---- Rewards
-    bool IsGiftReward(int index) const { return index >= 0 && index < GiftCount && giftsGiven[index]; }
-    void SetGiftReward(int index) { giftsGiven.at(index) = true; }
+    bool IsGiftReward(int index) const { return index >= 0 && index < GiftCount && gifts[index] != Gift::Kept; }
+    // It counts as given for this run, but is not saved so: a box that was never taken comes again after a restart.
+    void SendGift(int index) { gifts.at(index) = Gift::Sent; }
+    void SetGiftReward(int index) { gifts.at(index) = Gift::Taken; }
     bool ReceiveAchievement() const { return achievementReceived; }
     // Pays the achievement's reward, once.
     void ReceiveReward();
@@ -64,13 +66,15 @@ public:
     bool CompleteReward = false;
 
 private:
+    enum class Gift { Kept, Sent, Taken };
+
     int OwnedCount() const;
     int VariantCount() const;
     float ShareOf(int count) const { return static_cast<float>(count) / static_cast<float>(VariantCount()); }
 
     std::deque<FixedDecorate> slots;
     std::set<int> cleaned;
-    std::array<bool, GiftCount> giftsGiven{};
+    std::array<Gift, GiftCount> gifts{};
     bool achievementReceived = false, unlocked = false;
 };
 

@@ -87,8 +87,11 @@ void RoomProgress::ShowPercent() {
 
 // The gift counts as given from now on, so its box must open even if the dialog is closed in the meantime.
 void RoomProgress::GetReward(int index) {
-    Services::House->GetReward(index, *room);
-    const Action followUp = Bind(this, [this] { Continue(); });
+    room->SendGift(index);
+    const Action followUp = [index, ofRoom = room, goOn = Bind(this, [this] { Continue(); })] {
+        Services::House->GetReward(index, *ofRoom);
+        goOn();
+    };
     const economy::Item gift = room->PlotFinishRewads.at(index);
     Timer::Schedule([gift, followUp] { economy::ShowBoxDialog::Show({gift}, followUp); }, BoxDelay);
 }

@@ -25,6 +25,7 @@ public:
 
     // A preview shows the record's variant, but does not hear of its changes.
     void InitDecorate(RoomInfo& roomInfo, bool preview, bool async);
+    int DecorateId() const { return decorateId; }
     void ChangeUsing(int index, bool animated, bool async);
     // Sparkles over the picture that has just come.
     void Celebrate();

@@ -26,11 +26,10 @@ void FreeDecorateControl::Describe(Type<FreeDecorateControl>& type) {
 
 void FreeDecorateControl::InitDecorate(FreeDecorate& record) {
     decorate = &record;
-    const MoveArea& floor = *RoomManager::Ins()->moveArea;
-    const Vec2 saved = record.Position();
-    GetObject()->SetPosition(saved == FreeDecorate::Nowhere ? floor.GetRandomPoint() : floor.RevisePosition(saved));
     scale = spriteTrans->Add<ScaleByMove>();
     scale->Init(BackScale, FrontScale);
+    const Vec2 saved = record.Position();
+    MoveTo(saved == FreeDecorate::Nowhere ? RoomManager::Ins()->moveArea->GetRandomPoint() : saved);
     orderRecord = GetObject()->Add<OrderRecord>();
     tween::Scale(GetObject(), 0, 0.5f).From().SetEase(Ease::OutBack);
     SyncPosition();
@@ -40,6 +39,19 @@ void FreeDecorateControl::InitDecorate(FreeDecorate& record) {
 Vec2 FreeDecorateControl::ActivePoint() const {
     const Vec2 offset = spriteTrans->LocalMatrix().Point(activePoint->LocalPosition());
     return GetObject()->Parent()->ToWorld(GetObject()->LocalPosition() + offset);
+}
+
+int FreeDecorateControl::CatDirection() const {
+    return scale->Direction();
+}
+
+// A cat comes at it from the left. Where that would be off the floor, it turns round and is played with from the right.
+void FreeDecorateControl::MoveTo(Vec2 world) {
+    const MoveArea& floor = *RoomManager::Ins()->moveArea;
+    GetObject()->SetPosition(floor.RevisePosition(world));
+    scale->SetDirection(1);
+    const Vec2 catAt = ActivePoint();
+    if (catAt.x < floor.RevisePosition(catAt).x) scale->SetDirection(-1);
 }
 
 void FreeDecorateControl::OnPointerDown(const PointerEvent&) {
@@ -52,7 +64,7 @@ void FreeDecorateControl::OnPointerDown(const PointerEvent&) {
 }
 
 void FreeDecorateControl::OnUpdate() {
-    if (dragging) GetObject()->SetPosition(RoomManager::Ins()->moveArea->RevisePosition(Input::PointerWorld()));
+    if (dragging) MoveTo(Input::PointerWorld());
 }
 
 void FreeDecorateControl::OnPointerUp(const PointerEvent&) {

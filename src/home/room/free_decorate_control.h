@@ -23,6 +23,8 @@ public:
     void SetCatAction(const Ref<CatAction>& cat) { claimedBy = cat; }
     // Where a visiting cat stands, in the world, once the decoration has its full size.
     Vec2 ActivePoint() const;
+    // The way that cat faces: 1 right, -1 left.
+    int CatDirection() const;
 
     // What a visiting cat does.
     CatState catState = CatState::SitHappy1;
@@ -33,6 +35,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    void MoveTo(Vec2 world);
     void SetDragging(bool drag);
     void TakeOut();
     void SyncPosition();

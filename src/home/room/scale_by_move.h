@@ -15,6 +15,7 @@ public:
     void CheckScale(bool check) { checkScale = check; }
     // 1 faces right and -1 left.
     void SetDirection(int sign);
+    int Direction() const { return direction; }
 
 private:
     void OnUpdate() override;

@@ -64,6 +64,15 @@ TEST_F(CatInRoom, OneCatAtATimeUsesADecorationUntilItGoes) {
     EXPECT_LE(first.CurAction(), CatState::SitSad);
 }
 
+TEST_F(CatInRoom, AToyAtTheLeftEdgeIsPlayedWithFromTheRight) {
+    CatAction& cat = AdoptAt(Biscuit, {0, -5});
+    const FreeDecorateControl& yarn = Place(Yarn, {-10, -5});
+    ASSERT_TRUE(cat.CatMoveToFreeDecorate());
+    ASSERT_TRUE(session.WaitFor([&] { return cat.CurAction() == yarn.catState; }, 15));
+    EXPECT_GT(cat.GetObject()->Position().x, yarn.GetObject()->Position().x);
+    EXPECT_LT(cat.GetObject()->LocalScale().x, 0);
+}
+
 TEST_F(CatInRoom, ATapAsksForABubbleThatGoesButABadNeedsStays) {
     const CatAction& cat = AdoptAt(Pepper, {0, -4});
     Stroke(cat);

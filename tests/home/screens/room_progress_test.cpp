@@ -51,5 +51,18 @@ TEST_F(ProgressGifts, AGiftStillComesWhenTheDialogIsClosedJustBeforeIt) {
     EXPECT_THAT(TakeAll(), testing::ElementsAre(0));
 }
 
+TEST_F(ProgressGifts, ABoxThatWasLeftOpenComesAgainAfterARestart) {
+    Furnish(LivingRoom, 6);
+    DecorateDialog::Show();
+    Until("UI/FixedRewardDialog");
+    Restart();
+    DecorateDialog::Show();
+    EXPECT_THAT(TakeAll(), testing::ElementsAre(0));
+
+    Launch();
+    DecorateDialog::Show();
+    EXPECT_THAT(TakeAll(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace home
