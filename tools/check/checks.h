@@ -3,11 +3,21 @@
 
 #include <filesystem>
 
+#include "engine/assets/value.h"
+
 namespace check {
 
 // Every template compiles, and the texts, sounds and templates that it names exist.
 void CheckTemplates();
 // Every text key, sound and screen that the code names in a literal exists.
 void CheckSources(const std::filesystem::path& project);
+
+// The rows of the tables in the project's data folder are complete, and what they name exists.
+void CheckHomeTables(const std::filesystem::path& project);
+void CheckActivityTables(const std::filesystem::path& project);
+void CheckStoryTables(const std::filesystem::path& project);
+void CheckEconomyTables(const std::filesystem::path& project);
+
+void RequireAsset(engine::AssetKind kind, const std::string& name, std::string_view where);
 
 }  // namespace check

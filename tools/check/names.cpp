@@ -12,9 +12,7 @@ namespace check {
 
 using namespace engine;
 
-namespace {
-
-void Require(AssetKind kind, const std::string& name, std::string_view where) {
+void RequireAsset(AssetKind kind, const std::string& name, std::string_view where) {
     switch (kind) {
         case AssetKind::Text:
             if (!framework::LocalizedDict::Ins().Has(name)) Log::Error("{}: there is no text \"{}\"", where, name);
@@ -28,6 +26,8 @@ void Require(AssetKind kind, const std::string& name, std::string_view where) {
     }
 }
 
+namespace {
+
 // A literal that only begins a name, ending in '_' or '/' or holding braces, is not looked up.
 void CheckLine(const std::string& line, const std::string& where) {
     static const std::pair<AssetKind, std::regex> Patterns[] = {
@@ -37,7 +37,7 @@ void CheckLine(const std::string& line, const std::string& where) {
     };
     for (const auto& [kind, pattern] : Patterns) {
         for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) {
-            Guarded([&, kind = kind] { Require(kind, (*match)[1], where); });
+            Guarded([&, kind = kind] { RequireAsset(kind, (*match)[1], where); });
         }
     }
 }
@@ -48,7 +48,7 @@ void CheckTemplates() {
     for (const std::string& path : Assets::TemplatePaths()) {
         Guarded([&] {
             for (const auto& [kind, name, where] : Assets::FindTemplate(path)->NamedAssets())
-                Require(kind, name, where);
+                RequireAsset(kind, name, where);
         });
     }
 }

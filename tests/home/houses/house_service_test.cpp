@@ -82,7 +82,6 @@ TEST_F(Houses, TheGoldenMouseIsOfferedOnlyOnceItHasBeenGiven) {
     EXPECT_EQ(House().GetFreeDecorates(DecorateType::Toy).size(), 2u);
 }
 
-// These names are put together at run time, where the build's content check cannot see them.
 TEST_F(Houses, EveryRowOfTheTablesHasItsTemplatesPicturesAndNames) {
     const auto hasTemplate = [](const std::string& path) { EXPECT_TRUE(Assets::FindTemplate(path)) << path; };
     const auto hasSprite = [](const std::string& name) { EXPECT_TRUE(Assets::FindSprite(name)) << name; };
