@@ -2,11 +2,13 @@
 
 #include <fmt/ranges.h>
 
+#include "activities/sign_in/activity_service.h"
 #include "client/core/services.h"
 #include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
 #include "engine/core/random.h"
+#include "framework/common/time_util.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "playtest/bot/solve.h"
 #include "playtest/level_help.h"
@@ -66,7 +68,7 @@ public:
     void Play(const std::function<bool()>& interrupt = {}) {
         if (!session.WaitFor([] { return story::MainBoard::Group().IsOpen(); }, StuckTime))
             Fail("the home screen is gone");
-        while (quietFor < QuietTime || WantsMission() || WantsLevel()) {
+        while (quietFor < QuietTime || WantsMission() || WantsLevel() || WantsLastCat()) {
             session.Wait(Glance);
             if (interrupt && interrupt()) return;
             quietFor = IsIdleAtHome() ? quietFor + Glance : 0;
@@ -78,6 +80,10 @@ public:
 private:
     bool WantsMission() const {
         return followsStory && std::ranges::any_of(Services::Plot->PlayablePlots(), CanAfford);
+    }
+    // One cat comes with the login event's last day, which the player sits out once the levels are over.
+    bool WantsLastCat() const {
+        return followsStory && Services::Common->CheckMaxLevel() && !Services::Activity->ActivityFinished();
     }
     bool WantsLevel() const { return Services::Common->Level < goal && !Services::Common->CheckMaxLevel(); }
 
@@ -96,6 +102,7 @@ private:
         if (FollowLevelHelp(session)) return;
         if (screen == "UI/LevelStartDialog" && WantsLevel() && !WantsMission() && HasEnergy()) return (void)Try("Play");
         if (screen == "UI/PlotTaskDialog" && WantsMission()) return BuyMission();
+        if (screen == "UI/ActivityDialog" && WantsLastCat() && Services::Activity->CheckSign() && Try("Sign")) return;
         if (screen != "UI/MainBoard" || ModTip::Ins()->CurrentGroup().IsOpen()) LeaveDialog();
     }
 
@@ -122,6 +129,9 @@ private:
         } else if (WantsLevel()) {
             if (!HasEnergy()) WaitForEnergy();
             Try("Level");
+        } else if (WantsLastCat()) {
+            if (!Services::Activity->CheckSign()) session.MoveClock(TimeUtil::OneDay);
+            Try("Activity");
         }
     }
 
