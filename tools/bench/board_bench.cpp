@@ -1,8 +1,7 @@
 // The board's two budgets: how fast a level plays without drawing, and what its busiest frame costs.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
+#include "bench/clocks.h"
 #include "engine/render/draw_list.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/page/game_board.h"
@@ -43,12 +42,6 @@ LevelLoader TwoRainbowsLevel() {
     return level;
 }
 
-double CpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // In the whole game, just started, so that every effect is made for the first time. The aims are 2 ms and 30 calls.
 void TwoRainbows(benchmark::State& state) {
     double worstMillis = 0;
@@ -68,9 +61,9 @@ void TwoRainbows(benchmark::State& state) {
 
         board.GetNode(4, 4)->item->TrySwap(SwapDirection::Right);
         while (board.lockSwap) {
-            const double start = CpuMillis();
+            const double start = bench::CpuMillis();
             mostCalls = std::max(mostCalls, runFrame());
-            worstMillis = std::max(worstMillis, CpuMillis() - start);
+            worstMillis = std::max(worstMillis, bench::CpuMillis() - start);
         }
     }
     state.counters["worst frame ms"] = worstMillis;

@@ -1,9 +1,9 @@
 // How long a change of room holds a frame up, and how many pictures stay loaded. Every frame is really drawn.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <thread>
 
+#include "bench/clocks.h"
 #include "engine/system/window.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "home/houses/house_service.h"
@@ -14,12 +14,6 @@
 namespace {
 
 using namespace home;
-
-double Millis(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 class DrawnGame {
 public:
@@ -33,14 +27,14 @@ public:
     // `first` counts as part of the first frame.
     void Run(float seconds, Action first = {}) {
         for (int frame = 0; frame < Truncate(seconds / playtest::Session::FrameTime); ++frame) {
-            const double start = Millis(CLOCK_MONOTONIC), workStart = Millis(CLOCK_THREAD_CPUTIME_ID);
+            const double start = bench::RealMillis(), workStart = bench::CpuMillis();
             if (first) std::exchange(first, {})();
             session.RunFrame();
             window.Present(Engine::Get().BuildDrawList());
-            longest = std::max(longest, Millis(CLOCK_MONOTONIC) - start);
-            longestWork = std::max(longestWork, Millis(CLOCK_THREAD_CPUTIME_ID) - workStart);
+            longest = std::max(longest, bench::RealMillis() - start);
+            longestWork = std::max(longestWork, bench::CpuMillis() - workStart);
             // At the game's own pace, or frames would queue up in the driver and one of them would wait for all.
-            const double rest = start + 1000 * playtest::Session::FrameTime - Millis(CLOCK_MONOTONIC);
+            const double rest = start + 1000 * playtest::Session::FrameTime - bench::RealMillis();
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
         }
     }

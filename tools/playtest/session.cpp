@@ -73,7 +73,7 @@ void Session::RunFrame() {
     if (running->IsPaused() || running->IsQuitRequested()) return;
     // A server answers in real time, and would otherwise be timed out in a blink.
     if (!running->Web().IsIdle()) std::this_thread::sleep_for(std::chrono::duration<float>(FrameTime));
-    running->RunFrame(FrameTime + std::exchange(missedSeconds, 0));
+    options.aroundFrame([this] { running->RunFrame(FrameTime + std::exchange(missedSeconds, 0)); });
     if (running->IsQuitRequested()) running->Quit();
     CheckLog();
     if (afterFrame) afterFrame();

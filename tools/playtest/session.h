@@ -27,6 +27,10 @@ struct SessionOptions {
     std::int64_t unixMillis = engine::SystemUnixMillis();
     std::function<int(std::int64_t)> zoneOffset = engine::SystemZoneOffset;
     engine::IVec2 size{1080, 1920};
+    // Is given each frame to run, so that a benchmark can time it or draw it.
+    std::function<void(const engine::Action& runFrame)> aroundFrame = [](const engine::Action& runFrame) {
+        runFrame();
+    };
 };
 
 // Positions are design pixels from the top left. Whatever runs frames throws Failure once an error has been logged.
@@ -47,6 +51,7 @@ public:
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     // Every line so far.
     const std::vector<std::string>& LogLines() const { return lines; }
+    void ForgetLog() { lines = std::vector<std::string>(); }
 
     // It may throw, to break off whatever is running the frames.
     void AfterEachFrame(std::function<void()> watch) { afterFrame = std::move(watch); }
