@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "framework/common/time_util.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
@@ -28,7 +29,7 @@ void CatFriend::OnEnable() {
 
 Routine CatFriend::ShowClaw() {
     co_await NextFrame();
-    if (EncryptedPrefs::GetBool("SnailGuide")) co_return;
+    if (EncryptedPrefs::GetBool(client::Defines::SnailGuide)) co_return;
     guideTip = Instantiate("UI/Claw", GetObject()->Parent());
     guideTip->SetPosition(GetObject()->Position() + ClawOffset);
 }

@@ -8,6 +8,7 @@
 #include "client/core/service.h"
 #include "framework/storage/stored_value.h"
 #include "home/cats/cat_unlock_card_data.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
@@ -67,7 +68,7 @@ private:
     std::vector<home::CatUnlockCardData> catFriendList;
     bool isGiftOpen = false;
     // He does not pay his first visit before this; zero until the home screen has been seen.
-    framework::Stored<std::int64_t> friendResetTime{"FriendResetTime", 0};
+    framework::Stored<std::int64_t> friendResetTime{client::Defines::FriendComeTime, 0};
 };
 
 }  // namespace activities

@@ -8,6 +8,7 @@
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
@@ -25,9 +26,9 @@ std::string MailData::Desc() const {
 }
 
 void MailService::Load() {
-    nextUniqueId = EncryptedPrefs::GetInt("MailUniqueId");
+    nextUniqueId = EncryptedPrefs::GetInt(Defines::MailUniqueId);
     for (const JToken& row : Utils::GetLocalJson("MailData")) mailData.emplace_back(row);
-    for (const JToken& letter : Utils::GetJson("MailInfos").OptObject()) {
+    for (const JToken& letter : Utils::GetJson(Defines::MailInfos).OptObject()) {
         if (const std::optional<int> uniqueId = ParseInt(letter.Name())) mailIds[*uniqueId] = letter.AsInt();
     }
     CheckOfflineMail();
@@ -36,8 +37,8 @@ void MailService::Load() {
 void MailService::Save() {
     JObject letters;
     for (const auto& [uniqueId, mailId] : mailIds) letters.Add(std::to_string(uniqueId), mailId);
-    EncryptedPrefs::SetInt("MailUniqueId", nextUniqueId);
-    Utils::SaveJson("MailInfos", letters);
+    EncryptedPrefs::SetInt(Defines::MailUniqueId, nextUniqueId);
+    Utils::SaveJson(Defines::MailInfos, letters);
 }
 
 void MailService::AddMail(int mailId) {

@@ -6,6 +6,7 @@
 #include "framework/common/timer.h"
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
@@ -21,8 +22,8 @@ constexpr std::int64_t MoreThanFull = 60000;
 
 void OnlineBoxService::Load() {
     for (const JToken& row : Utils::GetLocalJson("OnlineReward")) onlineReward.emplace_back(row);
-    onlineTime = EncryptedPrefs::GetLong("OnlineTime");
-    onlineRewardCount = EncryptedPrefs::GetInt("OnlineRewardCount");
+    onlineTime = EncryptedPrefs::GetLong(Defines::OnlineTime);
+    onlineRewardCount = EncryptedPrefs::GetInt(Defines::OnlineRewardCount);
 
     Timer::LoopTask(Bind(this, [this] { AddOnlineTime(); }), 1, /*realTime=*/true);
     Client::Ins->Config.OnChange.Add(this, &OnlineBoxService::ReadMaxTime);
@@ -30,9 +31,9 @@ void OnlineBoxService::Load() {
 }
 
 void OnlineBoxService::Save() {
-    EncryptedPrefs::SetLong("OnlineTime", onlineTime);
-    EncryptedPrefs::SetInt("RewardIndex", RewardIndex);
-    EncryptedPrefs::SetInt("OnlineRewardCount", onlineRewardCount);
+    EncryptedPrefs::SetLong(Defines::OnlineTime, onlineTime);
+    EncryptedPrefs::SetInt(Defines::RewardIndex, RewardIndex);
+    EncryptedPrefs::SetInt(Defines::OnlineRewardCount, onlineRewardCount);
 }
 
 void OnlineBoxService::OnLineTimeAdd() {

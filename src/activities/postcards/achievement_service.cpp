@@ -2,6 +2,7 @@
 
 #include "client/core/services.h"
 #include "framework/common/utils.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
@@ -17,7 +18,7 @@ bool IsCardId(int id) {
 
 void AchievementService::Load() {
     for (int id = FirstCardId; id <= LastCardId; ++id) cards.push_back({id});
-    for (const JToken& id : Utils::GetJson("CardInfo").OptArray()) AddCard(id.OptInt());
+    for (const JToken& id : Utils::GetJson(client::Defines::CardInfo).OptArray()) AddCard(id.OptInt());
 }
 
 void AchievementService::Save() {
@@ -25,7 +26,7 @@ void AchievementService::Save() {
     for (const CardInfo& card : cards) {
         if (card.IsUnlock) won.Add(card.CardId);
     }
-    Utils::SaveJson("CardInfo", won);
+    Utils::SaveJson(client::Defines::CardInfo, won);
 }
 
 void AchievementService::AddCard(int cardId) {

@@ -3,16 +3,17 @@
 #include "framework/common/time_util.h"
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
 using namespace framework;
 
 void ActivityService::Load() {
-    signedCount = EncryptedPrefs::GetInt("ActivitySignedCount");
+    signedCount = EncryptedPrefs::GetInt(client::Defines::ActivitySignedCount);
     if (ActivityFinished()) return;
     for (const JToken& row : Utils::GetLocalJson("ActivityData")) ActivityDatas.emplace_back(row);
-    lastSignTime = EncryptedPrefs::GetLong("LastActivitySignTime");
+    lastSignTime = EncryptedPrefs::GetLong(client::Defines::LastActivitySignTime);
 }
 
 bool ActivityService::CheckSign() const {
@@ -26,8 +27,8 @@ void ActivityService::SignIn() {
 }
 
 void ActivityService::SaveStatus() const {
-    EncryptedPrefs::SetLong("LastActivitySignTime", lastSignTime);
-    EncryptedPrefs::SetInt("ActivitySignedCount", signedCount);
+    EncryptedPrefs::SetLong(client::Defines::LastActivitySignTime, lastSignTime);
+    EncryptedPrefs::SetInt(client::Defines::ActivitySignedCount, signedCount);
 }
 
 }  // namespace activities

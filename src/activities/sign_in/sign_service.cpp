@@ -9,6 +9,7 @@
 #include "framework/common/time_util.h"
 #include "framework/common/timer.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "client/core/defines.h"
 
 namespace activities {
 
@@ -30,8 +31,8 @@ void QueueIfDue(Calendar& calendar, void (*show)(), float wait) {
 }  // namespace
 
 void SignService::Load() {
-    lastSignTime = EncryptedPrefs::GetLong("LastSignTime");
-    signedCount = EncryptedPrefs::GetInt("SignedCount");
+    lastSignTime = EncryptedPrefs::GetLong(Defines::LastSignTime);
+    signedCount = EncryptedPrefs::GetInt(Defines::SignedCount);
 }
 
 bool SignService::CheckSign() {
@@ -57,8 +58,8 @@ void SignService::CheckSignDialog(float duration) {
 }
 
 void SignService::SaveStatus() const {
-    EncryptedPrefs::SetLong("LastSignTime", lastSignTime);
-    EncryptedPrefs::SetInt("SignedCount", signedCount);
+    EncryptedPrefs::SetLong(Defines::LastSignTime, lastSignTime);
+    EncryptedPrefs::SetInt(Defines::SignedCount, signedCount);
 }
 
 }  // namespace activities

@@ -9,6 +9,7 @@
 #include "economy/shop/shop_data.h"
 #include "engine/core/event.h"
 #include "framework/storage/stored_value.h"
+#include "client/core/defines.h"
 
 namespace economy {
 
@@ -78,7 +79,7 @@ public:
     framework::Stored<bool> IsFirstSaving{"IsFirstSaving", false};
     framework::Stored<bool> IsFirstActivity{"IsFirstActivity", false};
     framework::Stored<bool> IsFirstSpin{"IsFirstSpin", false};
-    framework::Stored<bool> DailyFailTwice{"TodayFailTwice", true};
+    framework::Stored<bool> DailyFailTwice{client::Defines::TodayFailTwice, true};
     framework::Stored<int> LastFailLevel{"LastFailLevel", 0};
 
     // ---- The shop's tables

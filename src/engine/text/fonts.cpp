@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/text/glyph_growth.h"
+#include "engine/text/text_language.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ struct FaceFile {
     const char* name;
     int index;
 };
-// The third face of the collection has the mainland's character forms; it covers traditional characters too.
+// The third face of the collection has the mainland's character forms, and swaps in other regions' by language.
 constexpr std::array<FaceFile, 2> FaceFiles{{{"Latin.ttf", 0}, {"Chinese.ttc", 2}}};
 
 template <auto Release>
@@ -119,7 +120,11 @@ public:
         hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (size_t i = start; i < end; ++i) hb_buffer_add(buffer.get(), text[i] < U' ' ? U' ' : text[i], i);
         hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-        hb_buffer_set_language(buffer.get(), hb_language_from_string(typeface == Typeface::Latin ? "en" : "zh", -1));
+        const bool isLatin = typeface == Typeface::Latin;
+        const char* language = isLatin ? "en" : TextLanguage::Get().tag.c_str();
+        hb_buffer_set_language(buffer.get(), hb_language_from_string(language, -1));
+        // A run of punctuation alone has no script to guess, yet it too has regional forms.
+        if (!isLatin) hb_buffer_set_script(buffer.get(), HB_SCRIPT_HAN);
         hb_buffer_guess_segment_properties(buffer.get());
         hb_shape(shaper.get(), buffer.get(), &NoLigatures, 1);
 

@@ -27,7 +27,9 @@ void AudioPlayer::Play(std::string_view clipPath) {
 }
 
 void AudioPlayer::Play(const AudioClip& clip) {
-    if (!clip || Vol() <= 0) return;
+    // Music that is off from the start still takes a first track, or switching it on would bring only silence.
+    const bool lacksTrack = source->loop && !source->clip;
+    if (!clip || (Vol() <= 0 && !lacksTrack)) return;
     if (!source->loop) return source->PlayOneShot(clip);
     source->clip = clip;
     source->Play();

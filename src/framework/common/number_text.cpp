@@ -32,11 +32,7 @@ std::string GeneralText(double value, int digits, const Culture& culture) {
 
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view text) {
-    text = WithoutPlus(Trim(text));
-    Integer value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return ParseNumber<Integer>(WithoutPlus(Trim(text)));
 }
 
 // The same number with a point and without group separators; empty when it holds a foreign character.

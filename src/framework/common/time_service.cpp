@@ -4,6 +4,7 @@
 #include "framework/common/time_util.h"
 #include "framework/common/timer.h"
 #include "framework/resources/http_manager.h"
+#include "framework/common/number_text.h"
 
 namespace framework {
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* TimePath = "/cgi-bin/gts/time5a.pr";
 std::optional<std::int64_t> ServerMillis(const WebResponse& response) {
     constexpr std::size_t Prefix = 2;
     if (!response.Succeeded() || response.body.size() < Prefix) return std::nullopt;
-    return ParseNumber<std::int64_t>(Trim(std::string_view(response.body).substr(Prefix)));
+    return ParseLong(std::string_view(response.body).substr(Prefix));
 }
 
 }  // namespace

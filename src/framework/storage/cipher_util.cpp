@@ -6,6 +6,7 @@
 #include "engine/core/per_run.h"
 #include "engine/storage/files.h"
 #include "framework/json/json.h"
+#include "framework/common/number_text.h"
 
 namespace framework {
 
@@ -53,8 +54,7 @@ std::string MD5Util::GetMD5ForFile(const std::filesystem::path& filePath) {
 }
 
 bool MD5Util::EqualIgnoreCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return framework::EqualIgnoreCase(a, b);
 }
 
 }  // namespace framework

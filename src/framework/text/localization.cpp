@@ -6,6 +6,7 @@
 #include "framework/resources/resources.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
+#include "engine/text/text_language.h"
 
 namespace framework {
 namespace {
@@ -88,6 +89,7 @@ void Localization::SetLanguage(LanguageEnum language) {
     Log::Info("设置语言:{}", ToString(language));
     const LanguageEnum old = std::exchange(PerRun<LanguageState>().language, language);
     Culture::SetCurrent(InfoOf(language).culture);
+    TextLanguage::Get().tag = Culture::Current().name;
     OnLanguageChanged()(old, language);
 }
 

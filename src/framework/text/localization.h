@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view LanguageKey = "lang";
 
     static LanguageEnum Language();
-    // Sets the culture too, but leaves the loaded texts as they are.
+    // Sets the culture and the forms of Chinese characters too, but leaves the loaded texts as they are.
     static void SetLanguage(LanguageEnum language);
     static void Init(LanguageEnum language) { SetLanguage(language); }
     // With the old language and the new.

@@ -16,6 +16,18 @@ constexpr float SmallestFontSize = 10;
 
 void TextHelper::Describe(Type<TextHelper>& type) {
     type.Field("key", &TextHelper::key);
+    type.Field("originStringValue", &TextHelper::originStringValue);
+    type.Handler("DebugClean", &TextHelper::DebugClean);
+    type.Handler("DebugRecover", &TextHelper::DebugRecover);
+}
+
+void TextHelper::DebugClean() {
+    if (Text* text = GetObject()->Get<Text>()) text->SetText({});
+}
+
+void TextHelper::DebugRecover() {
+    Text* text = GetObject()->Get<Text>();
+    if (text && text->GetText().empty()) text->SetText(originStringValue);
 }
 
 void TextHelper::OnCreate() {

@@ -11,7 +11,12 @@ class TextHelper : public Component {
 public:
     static void Describe(Type<TextHelper>& type);
 
+    // For laying a screen out: takes the text away, and puts the author's own wording into an empty one.
+    void DebugClean();
+    void DebugRecover();
+
     TextKey key;
+    std::string originStringValue;
 
 private:
     void OnCreate() override;

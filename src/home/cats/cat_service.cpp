@@ -9,13 +9,11 @@
 #include "home/houses/house_service.h"
 #include "home/record_list.h"
 #include "home/room/room_manager.h"
+#include "client/core/defines.h"
 
 namespace home {
 namespace {
 
-constexpr std::string_view LastExpendKey = "LastExpendTime";
-constexpr std::string_view LitterKey = "CatShitInfo";
-constexpr std::string_view OutfitsKey = "CatDecorateInfo";
 
 constexpr float WanderSeconds = 300;
 constexpr float LitterSeconds = 300;
@@ -27,8 +25,8 @@ constexpr int CatWithoutHead = 108;
 
 void CatService::Load() {
     LoadCats();
-    lastExpendTime = EncryptedPrefs::GetLong(LastExpendKey);
-    litter = Utils::GetJson(LitterKey).OptArray().ToList(ShitInfo::FromJson);
+    lastExpendTime = EncryptedPrefs::GetLong(client::Defines::LastExpendTime);
+    litter = Utils::GetJson(client::Defines::CatShitInfo).OptArray().ToList(ShitInfo::FromJson);
     LoadOutfits();
 
     const auto startDecay = [this] {
@@ -55,17 +53,17 @@ void CatService::LoadCats() {
 }
 
 void CatService::LoadOutfits() {
-    const JObject slot = Utils::GetJson(OutfitsKey).OptObject();
+    const JObject slot = Utils::GetJson(client::Defines::CatDecorateInfo).OptObject();
     for (const JToken& row : Utils::GetLocalJson("CatDecorateData")) outfits.emplace_back(row, slot);
     DecorateRedPoint = slot["RedPoint"].OptBool();
 }
 
 void CatService::Save() {
-    EncryptedPrefs::SetLong(LastExpendKey, lastExpendTime);
-    Utils::SaveJson(LitterKey, JArray::From(litter));
+    EncryptedPrefs::SetLong(client::Defines::LastExpendTime, lastExpendTime);
+    Utils::SaveJson(client::Defines::CatShitInfo, JArray::From(litter));
     JObject slot{{"RedPoint", DecorateRedPoint}};
     for (const CatDecorateInfo& outfit : outfits) slot.Set(outfit.Id, outfit.ToJson());
-    Utils::SaveJson(OutfitsKey, slot);
+    Utils::SaveJson(client::Defines::CatDecorateInfo, slot);
     for (const CatInfo& cat : cats) cat.SaveInfo();
 }
 

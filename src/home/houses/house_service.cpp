@@ -2,11 +2,11 @@
 
 #include "framework/resources/atlas.h"
 #include "home/record_list.h"
+#include "client/core/defines.h"
 
 namespace home {
 namespace {
 
-constexpr std::string_view CurrentRoomKey = "CurrentRoomId";
 
 constexpr int LessonSofaVariant = 2;
 
@@ -23,7 +23,7 @@ void HouseService::Load() {
     for (const JToken& row : Utils::GetLocalJson("FixedDecorate")) GetRoomInfo(row["RoomId"].AsInt()).LoadDecorate(row);
     for (const JToken& row : Utils::GetLocalJson("FreeDecorate")) freeDecorates.emplace_back(row);
 
-    currentRoomId = EncryptedPrefs::GetInt(CurrentRoomKey);
+    currentRoomId = EncryptedPrefs::GetInt(client::Defines::CurrentRoomId);
     if (currentRoomId == 0) {
         rooms.at(0).Unlock();
         currentRoomId = rooms.at(0).RoomId;
@@ -42,7 +42,7 @@ void HouseService::LoadRooms() {
 }
 
 void HouseService::Save() {
-    EncryptedPrefs::SetInt(CurrentRoomKey, currentRoomId);
+    EncryptedPrefs::SetInt(client::Defines::CurrentRoomId, currentRoomId);
     for (RoomInfo& room : rooms) room.SaveInfo();
     for (const FreeDecorate& decorate : freeDecorates) decorate.SaveInfo();
 }

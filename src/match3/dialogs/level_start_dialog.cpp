@@ -119,7 +119,7 @@ void LevelStartDialog::OnAddMovesClick() {
     Services::Ad->ShowVideo([level = Services::Common->Level] {
         CommonTip::Show(LocalizedUtil::T("UI_LEVELSTARTDIALOG_ONADDMOVESCLICK1"));
         Services::Common->ChangeItemAmount(economy::ItemType::AddMoves, 1);
-        StatEvent::AdPoint.Trigger({{"Extra5Moves", level}});
+        StatEvent::AdPoint.Trigger({{"Extra5Moves", std::to_string(level)}});
     });
 }
 

@@ -149,7 +149,7 @@ void GameBoard::OnRefreshBoardClick() {
     refreshBtn->Change(false);
     Services::Common->ChangeItemAmount(economy::ItemType::Refresh, -1);
     board->RefreshBoard();
-    StatEvent::RefreshBtn.Trigger({{"UseLevel", Services::Common->Level}});
+    StatEvent::RefreshBtn.Trigger({{"UseLevel", std::to_string(Services::Common->Level)}});
 }
 
 void GameBoard::OnSavingPotClick() {

@@ -6,6 +6,7 @@
 #include "economy/inventory/common_service.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
+#include "client/core/defines.h"
 
 namespace match3 {
 
@@ -53,10 +54,9 @@ constexpr Gift LevelHelpSendItem[] = {
 };
 constexpr int GiftAmount = 4;
 
-constexpr std::string_view DoneKey = "LevelHelps";
 
 JObject LevelHelpsDone() {
-    return JObject::OptParse(EncryptedPrefs::GetString(DoneKey));
+    return JObject::OptParse(EncryptedPrefs::GetString(client::Defines::LevelHelps));
 }
 
 bool IsDone(int level) {
@@ -66,7 +66,7 @@ bool IsDone(int level) {
 void MarkDone(int level) {
     JObject done = LevelHelpsDone();
     done.Set(level, true);
-    EncryptedPrefs::SetString(DoneKey, done.ToString());
+    EncryptedPrefs::SetString(client::Defines::LevelHelps, done.ToString());
 }
 
 void SendItem(int level) {

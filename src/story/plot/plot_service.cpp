@@ -11,6 +11,7 @@
 #include "story/plot/plot_actions.h"
 #include "story/plot/plot_runner.h"
 #include "story/views/new_plot.h"
+#include "client/core/defines.h"
 
 namespace story {
 
@@ -19,7 +20,6 @@ using client::Services;
 
 namespace {
 
-constexpr std::string_view PlotIndexKey = "PlotIndex";
 constexpr std::string_view MovePointsKey = "MovePoints";
 // Before the day's sign-in pop-ups.
 constexpr float SignDelay = 0.2f, SignDelayAfterNews = 1;
@@ -32,7 +32,7 @@ void PlotService::Load() {
 
 void PlotService::Read(const JToken& plotRows, const JToken& stepRows) {
     ReadPlots(plotRows);
-    plotIndex = EncryptedPrefs::GetInt(PlotIndexKey, 0);
+    plotIndex = EncryptedPrefs::GetInt(client::Defines::PlotIndex, 0);
     ReadSteps(stepRows);
     for (const JToken& spent : Utils::GetJson(MovePointsKey)) {
         if (const auto roomId = ParseNumber<int>(spent.Name())) RoomCurrentMovePoint[*roomId] = spent.OptInt();
@@ -89,7 +89,7 @@ std::unique_ptr<PlotStepData> PlotService::NewPlotStep(const JToken& row) {
 }
 
 void PlotService::Save() {
-    EncryptedPrefs::SetInt(PlotIndexKey, plotIndex);
+    EncryptedPrefs::SetInt(client::Defines::PlotIndex, plotIndex);
     JObject spent;
     for (const auto& [roomId, stars] : RoomCurrentMovePoint) spent.Set(roomId, stars);
     Utils::SaveJson(MovePointsKey, spent);

@@ -35,6 +35,40 @@ TEST_F(AudioTest, ASilentChannelKeepsItsTrackAndLeavesTheOthersAlone) {
     EXPECT_TRUE(AudioManager::Ins()->sfxPlayer->IsEnable() && AudioManager::Ins()->voicePlayer->IsEnable());
 }
 
+TEST_F(AudioTest, MusicThatWasOffFromTheStartHasATrackWhenItIsSwitchedOn) {
+    audio->musicPlayer->SetEnable(false);
+    audio->PlayMusic(1);
+    audio->musicPlayer->SetEnable(true);
+    EXPECT_TRUE(audio->musicPlayer->Source().IsPlaying());
+}
+
+TEST_F(AudioTest, EffectsPlayWhenTheirTemplatesSay) {
+    Object* shown = Place(R"(<Object><PlaySfxOnEnable clip="Audio/click"/><PlaySfxDelay clip="Audio/Reward" delay="1"/></Object>)");
+    RunFor(0.9f);
+    EXPECT_THAT(played, ElementsAre("Audio/click"));
+    RunFor(0.2f);
+    shown->SetActive(false);
+    shown->SetActive(true);
+    RunFor(2);
+    EXPECT_THAT(played, ElementsAre("Audio/click", "Audio/Reward", "Audio/click"));
+}
+
+TEST_F(AudioTest, ATimedSoundWaitsAndRepeatsOnlyWhenAskedTo) {
+    // The number of plays in 2.2 seconds, after a wait of one.
+    const std::pair<const char*, int> cases[] = {{"", 1},
+                                                 {R"(playOnAwake="true")", 1},
+                                                 {R"(loopCheck="true" loopWaitTime=".5")", 3},
+                                                 {R"(loopCheck="true" loopWaitTime=".5" playOnAwake="true")", 4}};
+    for (const auto& [settings, expected] : cases) {
+        Object* object = Place(fmt::format(R"(<Object><AudioSource/><SoundPlayTime sound01="Audio/Talk" {}/></Object>)", settings));
+        int plays = 0;
+        object->Get<AudioSource>()->played.Add(object, [&](const AudioClip&) { ++plays; });
+        RunFor(2.2f);
+        object->DestroyNow();
+        EXPECT_EQ(plays, expected) << settings;
+    }
+}
+
 TEST_F(AudioTest, TheSoundButtonTakesAHalfVolumeForOff) {
     audio->sfxPlayer->SetVol(0.5f);
     const Object* button =

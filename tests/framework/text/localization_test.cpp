@@ -4,6 +4,7 @@
 #include "framework/text/localized_util.h"
 #include "support/engine_fixture.h"
 #include "support/temporary_folder.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace framework {
 namespace {
@@ -55,6 +56,17 @@ TEST_F(LocalizationTest, AChosenLanguageReplacesTheTextsAndIsRemembered) {
     Localization::Choose(LanguageEnum::zht);
     EXPECT_EQ(LocalizedUtil::T("COMMON_DIALOG_OK"), "確定");
     EXPECT_EQ(Localization::StartLanguage(), LanguageEnum::zht);
+}
+
+TEST_F(LocalizationTest, TraditionalChineseIsDrawnInItsOwnForms) {
+    for (const std::u32string_view text : {U"骨", U"，"}) {
+        const auto glyphIn = [&](LanguageEnum language) {
+            Localization::SetLanguage(language);
+            return GlyphAtlas::Get().GetFonts().Shape(text).front().id;
+        };
+        EXPECT_NE(glyphIn(LanguageEnum::zht), glyphIn(LanguageEnum::zh));
+        EXPECT_EQ(glyphIn(LanguageEnum::en), glyphIn(LanguageEnum::zh));
+    }
 }
 
 TEST(CompositeFormat, ItemsTakeWidthsAndNumberStyles) {

@@ -6,6 +6,7 @@
 #include "framework/ui/tweens/transform_tweens.h"
 #include "framework/ui/tweens/widget_tweens.h"
 #include "support/stage_fixture.h"
+#include "framework/ui/widgets/toggles.h"
 
 namespace framework {
 namespace {
@@ -100,6 +101,20 @@ TEST_F(TweensTest, ATemplateChainsTweensAndShapesThemWithKeys) {
       </Object>)");
     RunFor(0.3f);
     EXPECT_EQ(object->Find("Next")->Size().x, 50);
+}
+
+TEST_F(TweensTest, AFinishCallReadsItsArgumentsWhenItIsMade) {
+    Object* object = Place(R"(<Object>
+        <TweenScale duration=".1">
+          <OnFinished target="#Tab" method="OnToggleOn"><Parameter obj="#Source" field="worldSpace"/></OnFinished>
+        </TweenScale>
+        <Object name="Source"><TweenPosition enabled="false"/></Object>
+        <Object name="Tab"><Toggle/><TabBtn/></Object></Object>)");
+    RunFor(0.2f);
+    EXPECT_FALSE(object->Find("Tab")->Get<TabBtn>()->IsActived());
+    object->Find("Source")->Get<TweenPosition>()->worldSpace = true;
+    object->Get<TweenScale>()->PlayForward();
+    EXPECT_TRUE(object->Find("Tab")->Get<TabBtn>()->IsActived());
 }
 
 TEST_F(TweensTest, BeginLeavesOtherGroupsAlone) {

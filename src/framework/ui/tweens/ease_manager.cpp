@@ -1,9 +1,11 @@
 #include "framework/ui/tweens/ease_manager.h"
 
+#include "engine/tween/ease.h"
+
 namespace framework {
 namespace {
 
-constexpr float BackOvershoot = 1.70158f;
+constexpr float WideOvershoot = 1.70158f * 1.525f;
 constexpr float ElasticPeriod = 0.3f;
 
 // Each family is written as its ease-in; the other two forms are mirrored from that.
@@ -17,23 +19,23 @@ float InOut(float t) {
     return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
 }
 
-float Linear(float t) {
-    return t;
+template <Ease Curve>
+float FromEngine(float t) {
+    return Evaluate(Curve, t);
 }
-float Quad(float t) {
-    return t * t;
-}
-float Cubic(float t) {
-    return t * Quad(t);
-}
+
+constexpr auto Linear = FromEngine<Ease::Linear>;
+constexpr auto Quad = FromEngine<Ease::InQuad>;
+constexpr auto Cubic = FromEngine<Ease::InCubic>;
+constexpr auto Sine = FromEngine<Ease::InSine>;
+constexpr auto Back = FromEngine<Ease::InBack>;
+constexpr auto Bounce = Out<FromEngine<Ease::OutBounce>>;
+
 float Quart(float t) {
     return t * Cubic(t);
 }
 float Quint(float t) {
     return t * Quart(t);
-}
-float Sine(float t) {
-    return 1 - std::cos(t * Pi / 2);
 }
 float Expo(float t) {
     return t == 0 ? 0 : std::exp2(10 * (t - 1));
@@ -41,26 +43,12 @@ float Expo(float t) {
 float Circ(float t) {
     return 1 - std::sqrt(1 - t * t);
 }
-float BackBy(float t, float overshoot) {
-    return t * t * (t + overshoot * (t - 1));
-}
-float Back(float t) {
-    return BackBy(t, BackOvershoot);
-}
 float WideBack(float t) {
-    return BackBy(t, BackOvershoot * 1.525f);
-}
-float Elastic(float t) {
-    return Expo(t) * std::cos((t - 1) * 2 * Pi / ElasticPeriod);
+    return t * t * (t + WideOvershoot * (t - 1));
 }
 
-// Four arcs, each a quarter as high as the next.
-float Bounce(float t) {
-    const float x = (1 - t) * 2.75f;
-    if (x < 1) return 1 - Quad(x);
-    if (x < 2) return 0.25f - Quad(x - 1.5f);
-    if (x < 2.5f) return 0.0625f - Quad(x - 2.25f);
-    return 0.015625f - Quad(x - 2.625f);
+float Elastic(float t) {
+    return Expo(t) * std::cos((t - 1) * 2 * Pi / ElasticPeriod);
 }
 
 float Spring(float t) {
