@@ -28,5 +28,6 @@ int main(int argc, char** argv) {
     check::CheckActivityTables(argv[1]);
     check::CheckStoryTables(argv[1]);
     check::CheckEconomyTables(argv[1]);
+    check::CheckLevels();
     return faults.empty() ? 0 : 1;
 }

@@ -14,11 +14,13 @@ namespace {
 
 struct Pools {
     StringMap<std::vector<Ref<Object>>> byPath;
+    bool isOff = false;
 };
 
 }  // namespace
 
 Object* EffectPool::Spawn(std::string_view templatePath, Vec2 position) {
+    if (PerRun<Pools>().isOff) return nullptr;
     std::vector<Ref<Object>>& pool = PerRun<Pools>().byPath[std::string(templatePath)];
     std::erase_if(pool, [](const Ref<Object>& effect) { return !effect || effect->IsMarkedForDestruction(); });
 
@@ -41,6 +43,10 @@ Object* EffectPool::Spawn(std::string_view templatePath, Vec2 position) {
     effect->GetOrAdd<PooledEffect>();
     pool.emplace_back(effect);
     return effect;
+}
+
+void EffectPool::TurnOff() {
+    PerRun<Pools>().isOff = true;
 }
 
 void PooledEffect::Describe(Type<PooledEffect>& type) {

@@ -19,6 +19,8 @@ public:
     // Shows the template at a place in the world, on the Effect layer unless its root has a Canvas. Null when too
     // many of it are showing already, or (with an error) when there is no such template. Do not keep the object.
     static Object* Spawn(std::string_view templatePath, Vec2 position = {});
+    // Spawns nothing for the rest of this run. Effects are half the cost of a board that nobody watches.
+    static void TurnOff();
 };
 
 // Hides its object once the emitters and animators in it have ended. The pool adds one where the template has none.

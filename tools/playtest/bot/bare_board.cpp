@@ -24,6 +24,24 @@ void RunFramesUntil(const std::function<bool()>& condition) {
     }
 }
 
+// `choose` gives nothing when there is no move.
+LevelResult Play(const LevelLoader& level, std::uint64_t seed, const std::function<std::optional<Move>(const Board&)>& choose) {
+    Random::Source() = RandomSource(seed);
+    const double start = Time::Now();
+    std::vector<Move> made;
+    BareBoard board(level);
+    for (; board.dialog == BareBoard::Dialog::None; board.Settle()) {
+        if (board.UseEnergyBall()) continue;
+        if (const std::optional<Move> move = choose(*board)) {
+            board.Make(made.emplace_back(*move));
+        } else {
+            board.WaitForReshuffle();
+        }
+    }
+    return {board.dialog == BareBoard::Dialog::Celebrate, board.movesMade, board->moveLeft, board->targetLefts,
+            Time::Now() - start, board.regenerations, std::move(made)};
+}
+
 }  // namespace
 
 BareEngine::BareEngine() : Engine({}) {
@@ -76,20 +94,26 @@ void BareBoard::DecreaseMoves(bool) {
     ++movesMade;
 }
 
+void BareBoard::ShowSpecialTextByType(SpecialTextType text) {
+    if (text == SpecialTextType::NoMatch) ++regenerations;
+}
+
 LevelResult PlayLevel(const LevelLoader& level, std::uint64_t seed) {
-    Random::Source() = RandomSource(seed);
-    const double start = Time::Now();
-    BareBoard board(level);
-    for (; board.dialog == BareBoard::Dialog::None; board.Settle()) {
-        if (board.UseEnergyBall()) continue;
-        if (const std::vector<Move> moves = Bot(*board).RankMoves(); !moves.empty()) {
-            board.Make(moves.front());
-        } else {
-            board.WaitForReshuffle();
-        }
-    }
-    return {board.dialog == BareBoard::Dialog::Celebrate, board.movesMade, board->moveLeft, board->targetLefts,
-            Time::Now() - start};
+    return Play(level, seed, [](const Board& board) -> std::optional<Move> {
+        const std::vector<Move> moves = Bot(board).RankMoves();
+        if (moves.empty()) return std::nullopt;
+        return moves.front();
+    });
+}
+
+LevelResult ReplayLevel(const LevelLoader& level, std::uint64_t seed, std::span<const Move> moves) {
+    return Play(level, seed, [next = std::size_t{0}, moves](const Board& board) mutable -> std::optional<Move> {
+        const std::vector<Move> possible = PossibleMoves(board);
+        if (possible.empty()) return std::nullopt;
+        if (next == moves.size()) throw Failure("the game goes on after its last move");
+        if (std::ranges::count(possible, moves[next]) == 0) throw Failure(fmt::format("move {} cannot be made", next + 1));
+        return moves[next++];
+    });
 }
 
 }  // namespace playtest

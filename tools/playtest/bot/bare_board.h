@@ -4,6 +4,8 @@
 //     const LevelResult result = PlayLevel(match3::LevelLoader(12), seed);
 #pragma once
 
+#include <span>
+
 #include "engine/system/engine.h"
 #include "match3/board/board.h"
 #include "playtest/bot/move.h"
@@ -44,7 +46,7 @@ public:
     void WaitForReshuffle();
 
     Dialog dialog = Dialog::None;
-    int shownMoves = 0, movesMade = 0, energy = 0;
+    int shownMoves = 0, movesMade = 0, energy = 0, regenerations = 0;
     std::vector<int> shownTargets;
 
 private:
@@ -52,6 +54,7 @@ private:
     void SetAddMoves(int count) override { shownMoves += count; }
     void UpdateTargetAmount(int index) override { --shownTargets[index]; }
     void AddEnergyToBall() override { ++energy; }
+    void ShowSpecialTextByType(match3::SpecialTextType text) override;
     void ShowCelebrateDialog() override { dialog = Dialog::Celebrate; }
     void ShowRevivalDialog() override { dialog = Dialog::Revival; }
     void ShowLoseDialog() override { dialog = Dialog::Lose; }
@@ -67,9 +70,14 @@ struct LevelResult {
     std::vector<int> targetLefts;
     // Of game time.
     double seconds = 0;
+    // How often the board was dealt afresh for want of a move.
+    int regenerations = 0;
+    std::vector<Move> moves;
 };
 
 // The bot plays the level once, with the energy ball but without boosters or a revival. The same seed gives the same game.
 LevelResult PlayLevel(const match3::LevelLoader& level, std::uint64_t seed);
+// Makes the moves of an earlier game with that seed. Throws when they no longer fit the board.
+LevelResult ReplayLevel(const match3::LevelLoader& level, std::uint64_t seed, std::span<const Move> moves);
 
 }  // namespace playtest

@@ -7,6 +7,7 @@ namespace playtest {
 
 struct Move {
     bool IsDoubleTap() const { return direction == match3::SwapDirection::None; }
+    bool operator==(const Move&) const = default;
 
     int row = 0, column = 0;
     // The way in which the piece is dragged.

@@ -1,0 +1,126 @@
+// The 450 levels as a whole. After a change to a level or to the board's rules, run `build/release/levels record`.
+#include "economy/inventory/common_service.h"
+#include "engine/animation/effect_pool.h"
+#include "engine/storage/files.h"
+#include "framework/json/json.h"
+#include "framework/resources/resources.h"
+#include "match3/board_fixture.h"
+#include "match3/level/level_check.h"
+#include "playtest/bot/recorded_win.h"
+
+namespace match3 {
+namespace {
+
+using playtest::RecordedWin;
+
+constexpr int LastLevel = economy::CommonService::MaxLevel;
+constexpr int LevelsPerCase = 25;
+
+int FewestMovesOf(const LevelLoader& level) {
+    const auto table = framework::JToken::Parse(framework::UResources::Load<std::string>("LevelHardData").value());
+    for (const framework::JToken& row : table.AsArray()) {
+        if (std::stoi(row["Level"].ToString()) == level.Level) return std::min(level.Moves, std::stoi(row["StepCount"].ToString()));
+    }
+    return level.Moves;
+}
+
+class RecordedWins : public BoardFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(RecordedWins, StillWin) {
+    EffectPool::TurnOff();
+    const std::string text = ReadFile(std::filesystem::path(PROJECT_FOLDER) / RecordedWin::File).value();
+    const auto lines = Split(text, '\n');
+    for (int number = GetParam(); number < GetParam() + LevelsPerCase; ++number) {
+        SCOPED_TRACE(fmt::format("level {}; `levels record` makes the records afresh", number));
+        const RecordedWin win = RecordedWin::Parse(lines.at(number - 1));
+        ASSERT_EQ(win.level, number);
+        LevelLoader level(number);
+        level.Moves = FewestMovesOf(level);
+        EXPECT_NO_THROW(EXPECT_TRUE(playtest::ReplayLevel(level, win.seed, win.moves).won));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, RecordedWins, testing::Range(1, LastLevel, LevelsPerCase), testing::PrintToStringParamName());
+
+using LevelSet = BoardFixture;
+
+template <bool (*IsOfKind)(ItemType)>
+bool HasPiece(const LevelLoader& level) {
+    return std::ranges::any_of(level.ItemLayerData, IsOfKind);
+}
+
+// A tutorial lights up its subject, so the level must start with some.
+TEST_F(LevelSet, BringsEachObstacleFirstAtItsTutorial) {
+    const std::map<int, bool (*)(const LevelLoader&)> arrivals{
+        {13, HasPiece<kind::IsCollectible>},
+        {20, HasPiece<kind::IsChocolate>},
+        {41, [](const LevelLoader& level) { return !level.CageLayerData.empty(); }},
+        {61, [](const LevelLoader& level) { return !level.FreezeLayerData.empty(); }},
+        {101, HasPiece<kind::IsGingerbread>},
+        {141, [](const LevelLoader& level) { return !level.FloorLayerData.empty(); }},
+        {191, HasPiece<kind::IsRockCandy>},
+        {301, HasPiece<kind::IsPollution>},
+        {341, HasPiece<kind::IsPest>},
+        {371, HasPiece<kind::IsMagicBox>},
+    };
+    std::set<int> seen;
+    std::set<TargetType> targets;
+    for (int number = 1; number <= LastLevel; ++number) {
+        const LevelLoader level(number);
+        for (const auto& [tutorial, has] : arrivals) {
+            if (has(level) && seen.insert(tutorial).second) EXPECT_EQ(number, tutorial);
+        }
+        for (const LevelTarget& target : level.LevelTargets) targets.insert(target.TargetType);
+    }
+    EXPECT_EQ(seen.size(), arrivals.size());
+    EXPECT_EQ(targets.size(), 14u);
+}
+
+TEST_F(LevelSet, ALevelThatCannotBeWonIsRefusedWithTheReason) {
+    using enum TargetType;
+    struct Case {
+        std::string_view drawing;
+        LevelTarget target;
+        // Empty for a level that passes.
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {"? r r| Gr", {Cookie, 9, 1}, "line of three"},
+        {"? ? ?", {Cookie, 9, 6}, "not in the bag"},
+        {"# # ? / ? ? ?", {Cookie, 9, 1}, "nothing refills row 1, column 0"},
+        {"~ # ? / ? ? ?", {Cookie, 9, 1}, ""},
+        {"?:w2 ?:w1 ?", {Waffle, 3}, ""},
+        {"?:w2 ?:w1 ?", {Waffle, 4}, "gives 3"},
+        {"C3 C2 ?", {Chocolate, 6}, "gives 5"},
+        {"?:c ? ?", {Cage, 2}, "gives 1"},
+        {"% % ?", {Pollution, 3}, "gives 2"},
+        {"Kr ? ?", {RockCandy, 2}, "gives 1"},
+        {"Ky ? ?", {RockCandy, 1}, "rock candy's colour"},
+        {"? ? ?", {Grass, 1}, "gives 0"},
+        {"?:g ? ?", {Grass, 3}, "gives 2"},
+        {"? ? B3", {Cookie, 9, 1}, "box_cookies"},
+        {"? ? / ? ?", {Collectible, 2, 1}, ""},
+        {"~ ? / ? ?", {Collectible, 2, 1}, "to enter by"},
+        {"? ? / # ?", {Collectible, 2, 1}, "no exit"},
+        {"? ? / ? ?", {Gingerbread, 2}, ""},
+        {"? ? / # ?", {Gingerbread, 2}, "cannot appear in column 0"},
+    };
+    for (const auto& [drawing, target, reason] : cases) {
+        SCOPED_TRACE(drawing);
+        LevelLoader level = DrawLevel(drawing);
+        level.LevelTargets = {target};
+        level.CookieWeight.back() = 0;
+        level.BoxUsingCookies.clear();
+        level.CollectibleGenerateMarkers = level.CollectibleCollectColumnMarkers = level.GingerbreadMarkers = {0};
+        level.CollectibleMaxOnBoard = level.MaxGingerbread = 1;
+        const auto check = [&] { CheckWinnable(level); };
+        if (reason.empty()) {
+            EXPECT_NO_THROW(check());
+        } else {
+            EXPECT_THAT(check, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace match3

@@ -1,0 +1,18 @@
+// The designer's two views of the levels, as SVG.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "match3/level/level_loader.h"
+
+namespace levels {
+
+// From a level to the share of its plays that were won.
+using WinRates = std::map<int, float>;
+
+std::string DrawPlot(const WinRates& plain, const WinRates& hard);
+// Every board in small, with its number, moves and targets.
+std::string DrawContactSheet(const std::vector<match3::LevelLoader>& levels);
+
+}  // namespace levels

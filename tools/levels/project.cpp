@@ -1,0 +1,54 @@
+#include "levels/project.h"
+
+#include <fmt/ranges.h>
+
+#include <stdexcept>
+
+#include "engine/storage/files.h"
+#include "framework/json/json.h"
+#include "levels/level_writer.h"
+
+namespace levels {
+namespace {
+
+constexpr std::string_view HardTable = "data/tables/LevelHardData.json";
+
+std::string LevelFile(int level) {
+    return fmt::format("data/Levels/{}.json", level);
+}
+
+}  // namespace
+
+std::string Project::Read(std::string_view file) const {
+    if (std::optional<std::string> text = engine::ReadFile(root / file)) return *std::move(text);
+    throw std::runtime_error(fmt::format("{} cannot be read", (root / file).string()));
+}
+
+void Project::Write(std::string_view file, std::string_view text) const {
+    if (!engine::WriteFile(root / file, text, std::filesystem::perms{0644}))
+        throw std::runtime_error(fmt::format("{} cannot be written", (root / file).string()));
+}
+
+match3::LevelLoader Project::ReadLevel(int level) const {
+    return match3::LevelLoader::Parse(level, Read(LevelFile(level)));
+}
+
+void Project::WriteLevel(const match3::LevelLoader& level) const {
+    Write(LevelFile(level.Level), ToJson(level));
+}
+
+std::map<int, int> Project::ReadHardMoves() const {
+    std::map<int, int> moves;
+    const auto table = framework::JToken::Parse(Read(HardTable));
+    for (const framework::JToken& row : table.AsArray())
+        moves[std::stoi(row["Level"].ToString())] = std::stoi(row["StepCount"].ToString());
+    return moves;
+}
+
+void Project::WriteHardMoves(const std::map<int, int>& moves) const {
+    std::vector<std::string> rows;
+    for (const auto& [level, count] : moves) rows.push_back(fmt::format(R"(  {{"Level": {}, "StepCount": {}}})", level, count));
+    Write(HardTable, fmt::format("[\n{}\n]\n", fmt::join(rows, ",\n")));
+}
+
+}  // namespace levels
