@@ -19,7 +19,8 @@ constexpr int LevelsPerCase = 25;
 int FewestMovesOf(const LevelLoader& level) {
     const auto table = framework::JToken::Parse(framework::UResources::Load<std::string>("LevelHardData").value());
     for (const framework::JToken& row : table.AsArray()) {
-        if (std::stoi(row["Level"].ToString()) == level.Level) return std::min(level.Moves, std::stoi(row["StepCount"].ToString()));
+        if (std::stoi(row["Level"].ToString()) == level.Level)
+            return std::min(level.Moves, std::stoi(row["StepCount"].ToString()));
     }
     return level.Moves;
 }
@@ -40,7 +41,8 @@ TEST_P(RecordedWins, StillWin) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RecordedWins, testing::Range(1, LastLevel, LevelsPerCase), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(From, RecordedWins, testing::Range(1, LastLevel, LevelsPerCase),
+                         testing::PrintToStringParamName());
 
 using LevelSet = BoardFixture;
 

@@ -11,7 +11,7 @@ constexpr int Cell = 12, CardWidth = 132, CardHeight = 146, CardsPerRow = 15;
 constexpr std::array<std::string_view, 4> WaffleFills{"#f6ead6", "#f0c878", "#d99a3c", "#a8641c"};
 constexpr std::array<std::string_view, 4> IceFills{"", "#bfe8fa", "#86cdf0", "#4aa6dc"};
 // In the order of TargetType.
-constexpr std::array<std::string_view, 16> TargetLetters{"", "", "co", "ma", "wa", "sw", "li", "bo",
+constexpr std::array<std::string_view, 16> TargetLetters{"",   "",   "co", "ma", "wa", "sw", "li", "bo",
                                                          "di", "ca", "ra", "gi", "ch", "ro", "gr", "so"};
 
 // Empty for a biscuit.
@@ -37,16 +37,17 @@ std::string DrawCell(const LevelLoader& level, int cell) {
     const int x = cell % level.Column * Cell, y = cell / level.Column * Cell;
     std::string svg;
     const auto square = [&](int inset, int radius, std::string_view fill, std::string_view stroke = "none") {
-        svg += fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="{3}" fill="{4}" stroke="{5}"/>)", x + inset,
-                           y + inset, Cell - 1 - 2 * inset, radius, fill, stroke);
+        svg += fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="{3}" fill="{4}" stroke="{5}"/>)",
+                           x + inset, y + inset, Cell - 1 - 2 * inset, radius, fill, stroke);
     };
     square(0, 0, LayerAt(level.FloorLayerData, cell) ? "#7fd060" : WaffleFills[LayerAt(level.WaffleLayerData, cell)]);
     if (const std::string_view fill = PieceFill(level.ItemLayerData[cell]); !fill.empty()) square(1, 3, fill);
     if (const int ice = LayerAt(level.FreezeLayerData, cell)) square(1, 0, IceFills[ice]);
     if (LayerAt(level.CageLayerData, cell)) square(2, 0, "none", "#222222");
     if (const auto fence = FenceType(LayerAt(level.FenceLayerData, cell)); fence != FenceType::None) {
-        svg += fmt::format(R"(<path d="M{} {}{}{}" stroke="#c02818" stroke-width="2"/>)", x + (fence == FenceType::Right) * Cell,
-                           y + (fence == FenceType::Bottom) * Cell, fence == FenceType::Left || fence == FenceType::Right ? 'v' : 'h', Cell);
+        svg += fmt::format(R"(<path d="M{} {}{}{}" stroke="#c02818" stroke-width="2"/>)",
+                           x + (fence == FenceType::Right) * Cell, y + (fence == FenceType::Bottom) * Cell,
+                           fence == FenceType::Left || fence == FenceType::Right ? 'v' : 'h', Cell);
     }
     return svg;
 }
@@ -72,10 +73,12 @@ std::string DrawContactSheet(const std::vector<LevelLoader>& levels) {
         cards += fmt::format("<g transform=\"translate({} {})\">{}</g>\n", Cell + i % CardsPerRow * CardWidth,
                              32 + i / CardsPerRow * CardHeight, DrawCard(levels[i]));
     }
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="9.5" fill="white">
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="9.5" fill="white">
 <rect width="100%" height="100%" fill="#3c4450"/>
 {}</svg>
-)", CardsPerRow * CardWidth, (count + CardsPerRow - 1) / CardsPerRow * CardHeight, cards);
+)",
+        CardsPerRow * CardWidth, (count + CardsPerRow - 1) / CardsPerRow * CardHeight, cards);
 }
 
 }  // namespace levels

@@ -65,7 +65,9 @@ private:
             const int row = cell / layout.columns, column = cell % layout.columns;
             const bool isGap = layout.marks[cell] == Layout::Gap;
             const TileType gap = row < BottomRow(column) ? TileType::PassThrough : TileType::None;
-            level.TileLayerData.push_back(isGap ? gap : (row + column) % 2 == 0 ? TileType::LightTile : TileType::DarkTile);
+            level.TileLayerData.push_back(isGap                     ? gap
+                                          : (row + column) % 2 == 0 ? TileType::LightTile
+                                                                    : TileType::DarkTile);
             level.ItemLayerData.push_back(isGap ? ItemType::None : ItemType::CookieRandom);
         }
         level.FloorLayerData.resize(layout.Cells());
@@ -88,11 +90,13 @@ private:
     // A lone obstacle has all the places. Of two, the harder takes the strong ones; a soft one may lie on the floor.
     void ShareOutPlaces() {
         std::vector<Feature> obstacles;
-        std::ranges::copy_if(plan.features, std::back_inserter(obstacles), [](Feature f) { return f <= Feature::Marshmallows; });
+        std::ranges::copy_if(plan.features, std::back_inserter(obstacles),
+                             [](Feature f) { return f <= Feature::Marshmallows; });
         if (obstacles.empty()) return;
         const Feature hard = obstacles.front(), soft = obstacles.back();
         const bool floorIsFree = !plan.Has(Feature::Waffles) && !plan.Has(Feature::Grass);
-        const bool softOnFloor = soft >= Feature::Cages && floorIsFree && layout.Marked("oO").size() <= 22 && random.Range(0, 3) > 0;
+        const bool softOnFloor =
+            soft >= Feature::Cages && floorIsFree && layout.Marked("oO").size() <= 22 && random.Range(0, 3) > 0;
         if (hard == soft) {
             places[hard] = softOnFloor && Toss() ? "oO" : "xX";
         } else {
@@ -226,7 +230,8 @@ private:
         const auto isFloor = [](char mark) { return mark == 'o' || mark == 'O'; };
         for (int cell = 0; cell < layout.Cells(); ++cell) {
             const int row = cell / layout.columns, column = cell % layout.columns;
-            const char own = layout.marks[cell], other = upright ? layout.At(row, column - 1) : layout.At(row - 1, column);
+            const char own = layout.marks[cell],
+                       other = upright ? layout.At(row, column - 1) : layout.At(row - 1, column);
             if (own == Layout::Gap || other == Layout::Gap || isFloor(own) == isFloor(other)) continue;
             level.FenceLayerData[cell] = upright ? FenceType::Left : FenceType::Top;
         }

@@ -70,12 +70,14 @@ public:
     void AddLayer(std::string_view name, const std::vector<Kind>& cells, const auto& kindNames) {
         if (std::ranges::count(cells, Kind::None) == std::ssize(cells)) return;
         std::vector<int> values;
-        for (const Kind cell : cells) values.push_back(cell == Kind::None ? 0 : ValueOf(kindNames[static_cast<int>(cell)]));
+        for (const Kind cell : cells)
+            values.push_back(cell == Kind::None ? 0 : ValueOf(kindNames[static_cast<int>(cell)]));
         const int width = std::ranges::max(values) > 9 ? 2 : 1;
         std::vector<std::string> rows;
         for (auto row = values.begin(); row != values.end(); row += columns)
             rows.push_back(fmt::format("{:{}}", fmt::join(row, row + columns, ","), width));
-        layers.push_back(fmt::format("{{\"name\": \"{}\", \"data\": [\n      {}]}}", name, fmt::join(rows, ",\n      ")));
+        layers.push_back(
+            fmt::format("{{\"name\": \"{}\", \"data\": [\n      {}]}}", name, fmt::join(rows, ",\n      ")));
     }
 
     std::string Tiles() const {

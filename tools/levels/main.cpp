@@ -21,8 +21,11 @@ int main(int argc, char** argv) {
     make->add_option("--seed", seed, "The same seed gives the same files")->capture_default_str();
     make->callback([&] { Make(Project(folder), chosen.empty() ? LevelsFrom(FirstDealtLevel) : chosen, seed); });
 
-    CLI::App* const measure = app.add_subcommand("measure", "Play every level 100 times, and write the figures to docs/");
-    measure->add_option("--seed", seed, "Which plays; the tuning uses none of them")->check(CLI::Range(1, 10'000))->capture_default_str();
+    CLI::App* const measure =
+        app.add_subcommand("measure", "Play every level 100 times, and write the figures to docs/");
+    measure->add_option("--seed", seed, "Which plays; the tuning uses none of them")
+        ->check(CLI::Range(1, 10'000))
+        ->capture_default_str();
     measure->callback([&] { isGood = Measure(Project(folder), seed); });
 
     app.add_subcommand("record", "Record the wins that the tests replay")->callback([&] { Record(Project(folder)); });

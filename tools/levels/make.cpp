@@ -45,7 +45,8 @@ std::string MakeLevel(std::span<const Layout> layouts, std::uint64_t seed, int l
                       const std::map<int, LevelLoader>& made) {
     for (int attempt = firstAttempt; attempt < MostAttempts; ++attempt) {
         const std::optional<TunedLevel> tuned = Tune(PlanLevel(layouts, seed, level, attempt));
-        if (tuned && IsFresh(tuned->level, made)) return fmt::format("{} {} {}", attempt, tuned->hardMoves, ToJson(tuned->level));
+        if (tuned && IsFresh(tuned->level, made))
+            return fmt::format("{} {} {}", attempt, tuned->hardMoves, ToJson(tuned->level));
     }
     throw std::runtime_error("no plan makes a good level");
 }
@@ -76,8 +77,8 @@ void Make(const Project& project, std::vector<int> levels, std::uint64_t seed) {
             }
             project.WriteLevel(made[number] = level);
             if (hard > 0) hardMoves[number] = hard;
-            fmt::print("{:3}  {:14} {} moves, attempt {}\n", number, PlanLevel(layouts, seed, number, attempt).layout.name,
-                       level.Moves, attempt + 1);
+            fmt::print("{:3}  {:14} {} moves, attempt {}\n", number,
+                       PlanLevel(layouts, seed, number, attempt).layout.name, level.Moves, attempt + 1);
         }
     }
     project.WriteHardMoves(hardMoves);

@@ -20,7 +20,8 @@ struct Tally {
 };
 
 // A hard form is the same level with other moves.
-std::map<int, Tally> PlayAll(std::string_view doing, const Project& project, const std::map<int, int>& moves, std::uint64_t seed) {
+std::map<int, Tally> PlayAll(std::string_view doing, const Project& project, const std::map<int, int>& moves,
+                             std::uint64_t seed) {
     std::vector<int> numbers;
     for (const auto& entry : moves) numbers.push_back(entry.first);
     const auto results = ForEachLevel(doing, numbers, [&](int number) {
@@ -28,7 +29,8 @@ std::map<int, Tally> PlayAll(std::string_view doing, const Project& project, con
         level.Moves = moves.at(number);
         Tally tally;
         for (int play = 0; play < Plays; ++play) {
-            const playtest::LevelResult result = playtest::PlayLevel(level, (seed * (LastLevel + 1) + number) * Plays + play);
+            const playtest::LevelResult result =
+                playtest::PlayLevel(level, (seed * (LastLevel + 1) + number) * Plays + play);
             tally.wins += result.won;
             tally.regenerated += result.regenerations > 0;
         }
@@ -45,7 +47,8 @@ std::map<int, Tally> PlayAll(std::string_view doing, const Project& project, con
 
 std::string ToCsv(const std::map<int, Tally>& tallies) {
     std::string text = "level,plays,wins,moves\n";
-    for (const auto& [level, tally] : tallies) text += fmt::format("{},{},{},{}\n", level, Plays, tally.wins, tally.moves);
+    for (const auto& [level, tally] : tallies)
+        text += fmt::format("{},{},{},{}\n", level, Plays, tally.wins, tally.moves);
     return text;
 }
 
@@ -64,8 +67,8 @@ bool Judge(std::string_view form, const std::map<int, Tally>& tallies, int (*flo
         const bool misses = tally.wins < floorOf(level) || tally.moves < FewestMoves || tally.moves > MostMoves;
         isGood &= !misses;
         if (misses || tally.regenerated * PlaysPerRegeneration >= Plays) {
-            fmt::print("{} {} {}: {} wins with {} moves, {} plays with a regeneration\n", misses ? "MISS" : "note", form,
-                       level, tally.wins, tally.moves, tally.regenerated);
+            fmt::print("{} {} {}: {} wins with {} moves, {} plays with a regeneration\n", misses ? "MISS" : "note",
+                       form, level, tally.wins, tally.moves, tally.regenerated);
         }
     }
     const auto plays = std::ssize(tallies) * Plays;
@@ -85,7 +88,8 @@ bool Measure(const Project& project, std::uint64_t seed) {
     project.Write("docs/levels-hard.csv", ToCsv(hard));
     project.Write("docs/levels.svg", DrawPlot(RatesOf(plain), RatesOf(hard)));
 
-    const bool plainIsGood = Judge("level", plain, [](int level) { return level <= LastGentleLevel ? GentleFloor : Floor; });
+    const bool plainIsGood =
+        Judge("level", plain, [](int level) { return level <= LastGentleLevel ? GentleFloor : Floor; });
     return Judge("hard form", hard, [](int) { return HardFloor; }) && plainIsGood;
 }
 

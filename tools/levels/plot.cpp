@@ -14,19 +14,30 @@ std::string DrawStrip(int strip, const WinRates& plain, const WinRates& hard) {
     const auto x = [&](int level) { return Left + (level - before) * LevelWidth; };
     const auto y = [&](float rate) { return Top + strip * StripPitch + std::lround((1 - rate) * StripHeight); };
 
-    std::string svg = fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#fbeed5"/>)" "\n", Left, y(0.8f),
-                                  Right - Left, y(0.35f) - y(0.8f));
+    std::string svg = fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#fbeed5"/>)"
+                                  "\n",
+                                  Left, y(0.8f), Right - Left, y(0.35f) - y(0.8f));
     for (int percent = 0; percent <= 100; percent += 25) {
-        svg += fmt::format(R"(<path d="M{0} {1}H{2}" stroke="#dccbb4"/><text x="{3}" y="{1}" dy="4" text-anchor="end">{4}%</text>)" "\n",
-                           Left, y(static_cast<float>(percent) / 100), Right, Left - 6, percent);
+        svg += fmt::format(
+            R"(<path d="M{0} {1}H{2}" stroke="#dccbb4"/><text x="{3}" y="{1}" dy="4" text-anchor="end">{4}%</text>)"
+            "\n",
+            Left, y(static_cast<float>(percent) / 100), Right, Left - 6, percent);
     }
     std::string points;
     for (int level = before + 1; level <= before + LevelsPerStrip; ++level) {
         points += fmt::format(" {},{}", x(level), y(plain.at(level)));
-        if (level % 10 == 0) svg += fmt::format(R"(<text x="{}" y="{}" text-anchor="middle">{}</text>)" "\n", x(level), y(0) + 16, level);
-        if (hard.contains(level)) svg += fmt::format(R"(<circle cx="{}" cy="{}" r="3" fill="#d8435f"/>)" "\n", x(level), y(hard.at(level)));
+        if (level % 10 == 0)
+            svg += fmt::format(R"(<text x="{}" y="{}" text-anchor="middle">{}</text>)"
+                               "\n",
+                               x(level), y(0) + 16, level);
+        if (hard.contains(level))
+            svg += fmt::format(R"(<circle cx="{}" cy="{}" r="3" fill="#d8435f"/>)"
+                               "\n",
+                               x(level), y(hard.at(level)));
     }
-    return svg + fmt::format(R"(<polyline fill="none" stroke="#8a5530" stroke-width="1.5" points="{}"/>)" "\n", points);
+    return svg + fmt::format(R"(<polyline fill="none" stroke="#8a5530" stroke-width="1.5" points="{}"/>)"
+                             "\n",
+                             points);
 }
 
 }  // namespace
@@ -34,11 +45,13 @@ std::string DrawStrip(int strip, const WinRates& plain, const WinRates& hard) {
 std::string DrawPlot(const WinRates& plain, const WinRates& hard) {
     std::string strips;
     for (int strip = 0; strip < Strips; ++strip) strips += DrawStrip(strip, plain, hard);
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12" fill="#5b3a24">
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12" fill="#5b3a24">
 <rect width="100%" height="100%" fill="#fffdf8"/>
 <text x="{}" y="30" font-size="16">The bot's win rate by level. Dots are hard forms; the band runs from 35% to 80%.</text>
 {}</svg>
-)", Right + 30, Top + Strips * StripPitch, Left, strips);
+)",
+        Right + 30, Top + Strips * StripPitch, Left, strips);
 }
 
 }  // namespace levels

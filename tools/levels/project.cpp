@@ -47,7 +47,8 @@ std::map<int, int> Project::ReadHardMoves() const {
 
 void Project::WriteHardMoves(const std::map<int, int>& moves) const {
     std::vector<std::string> rows;
-    for (const auto& [level, count] : moves) rows.push_back(fmt::format(R"(  {{"Level": {}, "StepCount": {}}})", level, count));
+    for (const auto& [level, count] : moves)
+        rows.push_back(fmt::format(R"(  {{"Level": {}, "StepCount": {}}})", level, count));
     Write(HardTable, fmt::format("[\n{}\n]\n", fmt::join(rows, ",\n")));
 }
 

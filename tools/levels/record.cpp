@@ -17,7 +17,8 @@ RecordedWin FindWin(const match3::LevelLoader& level) {
     std::optional<RecordedWin> best;
     for (std::uint64_t seed = 1; seed <= (best ? FewestTries : MostTries); ++seed) {
         const playtest::LevelResult result = playtest::PlayLevel(level, seed);
-        if (result.won && (!best || result.moves.size() < best->moves.size())) best = RecordedWin{level.Level, seed, result.moves};
+        if (result.won && (!best || result.moves.size() < best->moves.size()))
+            best = RecordedWin{level.Level, seed, result.moves};
     }
     if (!best) throw std::runtime_error("the bot cannot win it");
     return *best;

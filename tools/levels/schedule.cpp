@@ -24,24 +24,15 @@ struct Entry {
 };
 
 constexpr auto Entries = std::to_array<Entry>({
-    {Cookies, Role::Colors, 1, 5},
-    {Waffles, Role::Floor, 6, 14},
-    {LineBreakers, Role::Special, 8, 2},
-    {Marshmallows, Role::Obstacle, 9, 6},
-    {Sweets, Role::Traveller, 13, 8},
-    {Fences, Role::Nuisance, 14, 3, false},
-    {Bombs, Role::Special, 16, 2},
-    {Rainbows, Role::Special, 19, 1},
-    {Chocolate, Role::Obstacle, 20, 10},
-    {ExtraMoves, Role::Nuisance, 24, 1, false},
-    {Diagonals, Role::Special, 31, 1},
-    {Cages, Role::Obstacle, 41, 7},
-    {Ice, Role::Obstacle, 61, 8, false},
-    {Gingerbread, Role::Traveller, 101, 6},
-    {Grass, Role::Floor, 141, 9},
-    {RockCandy, Role::Obstacle, 191, 8},
-    {Pollution, Role::Obstacle, 301, 9},
-    {Mouse, Role::Nuisance, 341, 6, false},
+    {Cookies, Role::Colors, 1, 5},        {Waffles, Role::Floor, 6, 14},
+    {LineBreakers, Role::Special, 8, 2},  {Marshmallows, Role::Obstacle, 9, 6},
+    {Sweets, Role::Traveller, 13, 8},     {Fences, Role::Nuisance, 14, 3, false},
+    {Bombs, Role::Special, 16, 2},        {Rainbows, Role::Special, 19, 1},
+    {Chocolate, Role::Obstacle, 20, 10},  {ExtraMoves, Role::Nuisance, 24, 1, false},
+    {Diagonals, Role::Special, 31, 1},    {Cages, Role::Obstacle, 41, 7},
+    {Ice, Role::Obstacle, 61, 8, false},  {Gingerbread, Role::Traveller, 101, 6},
+    {Grass, Role::Floor, 141, 9},         {RockCandy, Role::Obstacle, 191, 8},
+    {Pollution, Role::Obstacle, 301, 9},  {Mouse, Role::Nuisance, 341, 6, false},
     {Tin, Role::Obstacle, 371, 7, false},
 });
 
@@ -61,7 +52,8 @@ const Entry& EntryOf(Feature feature) {
 }
 
 const Entry& Newest(int level) {
-    return *std::find_if(Entries.rbegin(), Entries.rend(), [&](const Entry& entry) { return entry.firstLevel <= level; });
+    return *std::find_if(Entries.rbegin(), Entries.rend(),
+                         [&](const Entry& entry) { return entry.firstLevel <= level; });
 }
 
 RandomSource Stream(std::uint64_t seed, int first, int second) {
@@ -69,10 +61,12 @@ RandomSource Stream(std::uint64_t seed, int first, int second) {
 }
 
 bool Fits(const Plan& plan, const Entry& entry) {
-    const auto rivals = std::ranges::count(plan.features, entry.role, [](Feature other) { return EntryOf(other).role; });
+    const auto rivals =
+        std::ranges::count(plan.features, entry.role, [](Feature other) { return EntryOf(other).role; });
     // Extra moves make a level's length less sure, which a peak cannot afford.
     if (entry.feature == ExtraMoves && WantedWinRate(plan.level) < 0.6f) return false;
-    return entry.firstLevel <= plan.level && !plan.Has(entry.feature) && rivals < (entry.role == Role::Obstacle ? 2 : 1);
+    return entry.firstLevel <= plan.level && !plan.Has(entry.feature) &&
+           rivals < (entry.role == Role::Obstacle ? 2 : 1);
 }
 
 void AddFeature(Plan& plan, RandomSource& random, bool (*isWanted)(const Entry&)) {
@@ -93,10 +87,13 @@ void ChooseFeatures(Plan& plan, RandomSource& random) {
     }
 
     const auto has = [&](auto test) { return std::ranges::any_of(plan.features, test, EntryOf); };
-    const int count = 2 + (WantedWinRate(plan.level) < 0.5f) + (plan.level >= FirstRichLevel && random.Range(0, 2) == 0);
+    const int count =
+        2 + (WantedWinRate(plan.level) < 0.5f) + (plan.level >= FirstRichLevel && random.Range(0, 2) == 0);
     if (!has(&Entry::isTarget)) AddFeature(plan, random, [](const Entry& entry) { return entry.isTarget; });
     // No board is left bare.
-    constexpr auto dresses = [](const Entry& entry) { return entry.role == Role::Obstacle || entry.role == Role::Floor; };
+    constexpr auto dresses = [](const Entry& entry) {
+        return entry.role == Role::Obstacle || entry.role == Role::Floor;
+    };
     if (!has(dresses)) AddFeature(plan, random, dresses);
     while (std::ssize(plan.features) < count) AddFeature(plan, random, [](const Entry&) { return true; });
 }

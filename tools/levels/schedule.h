@@ -17,8 +17,25 @@ std::vector<int> LevelsFrom(int first);
 
 // In the order in which they are laid on a board.
 enum class Feature {
-    Tin, Pollution, RockCandy, Chocolate, Cages, Ice, Marshmallows, Waffles, Grass, Sweets, Gingerbread, Mouse, Fences,
-    ExtraMoves, LineBreakers, Bombs, Diagonals, Rainbows, Cookies,
+    Tin,
+    Pollution,
+    RockCandy,
+    Chocolate,
+    Cages,
+    Ice,
+    Marshmallows,
+    Waffles,
+    Grass,
+    Sweets,
+    Gingerbread,
+    Mouse,
+    Fences,
+    ExtraMoves,
+    LineBreakers,
+    Bombs,
+    Diagonals,
+    Rainbows,
+    Cookies,
 };
 
 struct Plan {

@@ -32,7 +32,8 @@ public:
 
     void PlayUpTo(int plays) {
         while (Count() < plays) {
-            const playtest::LevelResult result = playtest::PlayLevel(level, FirstTuningSeed + level.Level * 1000 + Count());
+            const playtest::LevelResult result =
+                playtest::PlayLevel(level, FirstTuningSeed + level.Level * 1000 + Count());
             // By what is left, so that extra moves picked up on the way are not counted.
             const int taken = result.won ? level.Moves - result.movesLeft : AmpleMoves + 1;
             needed.insert(std::ranges::upper_bound(needed, taken), taken);
@@ -46,14 +47,19 @@ public:
         const int enough = needed[static_cast<int>(winRate * static_cast<float>(Count()))];
         return winRate - WinRate(enough - 1) < WinRate(enough) - winRate ? enough - 1 : enough;
     }
-    bool IsCramped(int plays) const { return regenerated * 100 > std::min(plays, Count() + 40) * MostRegenerationsPercent; }
-    bool IsLottery() const { return static_cast<float>(MovesFor(0.8f)) > WidestSpread * static_cast<float>(MovesFor(0.2f)); }
+    bool IsCramped(int plays) const {
+        return regenerated * 100 > std::min(plays, Count() + 40) * MostRegenerationsPercent;
+    }
+    bool IsLottery() const {
+        return static_cast<float>(MovesFor(0.8f)) > WidestSpread * static_cast<float>(MovesFor(0.2f));
+    }
 
     LevelLoader level;
 
 private:
     float WinRate(int moves) const {
-        return static_cast<float>(std::ranges::upper_bound(needed, moves) - needed.begin()) / static_cast<float>(Count());
+        return static_cast<float>(std::ranges::upper_bound(needed, moves) - needed.begin()) /
+               static_cast<float>(Count());
     }
 
     std::vector<int> needed;
@@ -68,7 +74,7 @@ std::optional<LevelLoader> DealWinnable(const Plan& plan, float load) {
         LevelLoader level = LevelLoader::Parse(plan.level, ToJson(dealt));
         CheckWinnable(level);
         return level;
-    } catch (const std::runtime_error& e) {
+    } catch (const std::runtime_error&) {
         return std::nullopt;
     }
 }

@@ -112,7 +112,8 @@ void CheckRefill(const LevelLoader& level) {
         std::vector<bool> fed(level.Column);
         for (int column = 0; column < level.Column; ++column) {
             const int cell = column + row * level.Column;
-            if (level.TileLayerData[cell] == TileType::None || level.ItemLayerData[cell] == ItemType::MagicBox3) continue;
+            if (level.TileLayerData[cell] == TileType::None || level.ItemLayerData[cell] == ItemType::MagicBox3)
+                continue;
             const auto slidesFrom = [&](int side) {
                 return row > 0 && side >= 0 && side < level.Column && above[side] && IsPlayableAt(level, row - 1, side);
             };
@@ -144,7 +145,8 @@ void CheckGingerbread(const LevelLoader& level) {
         const ItemType piece = level.ItemLayerData[column + (level.Row - 1) * level.Column];
         const TargetType goal = IsRockCandy(piece) ? TargetType::RockCandy : TargetOf(piece);
         const bool isFinite = kind::IsFixed(piece) || IsRockCandy(piece);
-        Require(!isFinite || !level.ContainsTargetTypeInTargets(goal), "gingerbread would replace a target in column {}", column);
+        Require(!isFinite || !level.ContainsTargetTypeInTargets(goal),
+                "gingerbread would replace a target in column {}", column);
     }
 }
 
@@ -153,9 +155,12 @@ std::optional<int> Supply(const LevelLoader& level, TargetType type) {
     switch (type) {
         case TargetType::Waffle: return CountLayers(level.WaffleLayerData);
         case TargetType::Cage: return CountLayers(level.CageLayerData);
-        case TargetType::Chocolate: return SumOverPieces(level, [](ItemType piece) { return kind::Chocolate.NumberOf(piece); });
-        case TargetType::RockCandy: return SumOverPieces(level, [](ItemType piece) -> int { return IsRockCandy(piece); });
-        case TargetType::Pollution: return SumOverPieces(level, [](ItemType piece) -> int { return kind::IsPollution(piece); });
+        case TargetType::Chocolate:
+            return SumOverPieces(level, [](ItemType piece) { return kind::Chocolate.NumberOf(piece); });
+        case TargetType::RockCandy:
+            return SumOverPieces(level, [](ItemType piece) -> int { return IsRockCandy(piece); });
+        case TargetType::Pollution:
+            return SumOverPieces(level, [](ItemType piece) -> int { return kind::IsPollution(piece); });
         case TargetType::Grass: {
             const int grown = CountLayers(level.FloorLayerData);
             return grown == 0 ? 0 : static_cast<int>(std::ranges::count_if(level.TileLayerData, IsPlayable)) - grown;
@@ -191,7 +196,8 @@ void CheckWinnable(const LevelLoader& level) {
     }
     for (const auto& [type, amount] : asked) {
         const int supply = Supply(level, type).value_or(amount);
-        Require(amount <= supply, "target type {} asks for {}, and the board gives {}", static_cast<int>(type), amount, supply);
+        Require(amount <= supply, "target type {} asks for {}, and the board gives {}", static_cast<int>(type), amount,
+                supply);
     }
     for (const ItemType piece : level.ItemLayerData) {
         const int color = kind::RockCandy.NumberOf(piece);

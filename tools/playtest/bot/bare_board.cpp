@@ -25,7 +25,8 @@ void RunFramesUntil(const std::function<bool()>& condition) {
 }
 
 // `choose` gives nothing when there is no move.
-LevelResult Play(const LevelLoader& level, std::uint64_t seed, const std::function<std::optional<Move>(const Board&)>& choose) {
+LevelResult Play(const LevelLoader& level, std::uint64_t seed,
+                 const std::function<std::optional<Move>(const Board&)>& choose) {
     Random::Source() = RandomSource(seed);
     const double start = Time::Now();
     std::vector<Move> made;
@@ -38,8 +39,13 @@ LevelResult Play(const LevelLoader& level, std::uint64_t seed, const std::functi
             board.WaitForReshuffle();
         }
     }
-    return {board.dialog == BareBoard::Dialog::Celebrate, board.movesMade, board->moveLeft, board->targetLefts,
-            Time::Now() - start, board.regenerations, std::move(made)};
+    return {board.dialog == BareBoard::Dialog::Celebrate,
+            board.movesMade,
+            board->moveLeft,
+            board->targetLefts,
+            Time::Now() - start,
+            board.regenerations,
+            std::move(made)};
 }
 
 }  // namespace
@@ -111,7 +117,8 @@ LevelResult ReplayLevel(const LevelLoader& level, std::uint64_t seed, std::span<
         const std::vector<Move> possible = PossibleMoves(board);
         if (possible.empty()) return std::nullopt;
         if (next == moves.size()) throw Failure("the game goes on after its last move");
-        if (std::ranges::count(possible, moves[next]) == 0) throw Failure(fmt::format("move {} cannot be made", next + 1));
+        if (std::ranges::count(possible, moves[next]) == 0)
+            throw Failure(fmt::format("move {} cannot be made", next + 1));
         return moves[next++];
     });
 }

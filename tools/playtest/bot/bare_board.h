@@ -75,7 +75,8 @@ struct LevelResult {
     std::vector<Move> moves;
 };
 
-// The bot plays the level once, with the energy ball but without boosters or a revival. The same seed gives the same game.
+// The bot plays the level once, with the energy ball but without boosters or a revival. The same seed gives the same
+// game.
 LevelResult PlayLevel(const match3::LevelLoader& level, std::uint64_t seed);
 // Makes the moves of an earlier game with that seed. Throws when they no longer fit the board.
 LevelResult ReplayLevel(const match3::LevelLoader& level, std::uint64_t seed, std::span<const Move> moves);
