@@ -53,8 +53,9 @@ void ImmediateGui::LoadFont() {
     IVec2 size{};
     io.Fonts->GetTexDataAsAlpha8(&coverage, &size.x, &size.y);
     Bitmap glyphs(size);
-    std::transform(coverage, coverage + glyphs.pixels.size(), glyphs.pixels.begin(),
-                   [](std::uint8_t alpha) { return Pixel{alpha, alpha, alpha, alpha}; });
+    std::transform(coverage, coverage + glyphs.pixels.size(), glyphs.pixels.begin(), [](std::uint8_t alpha) {
+        return Pixel{alpha, alpha, alpha, alpha};
+    });
     fontTexture.emplace(std::move(glyphs));
 }
 

@@ -84,7 +84,8 @@ TEST_F(Friend, BringsMorePostcardsAfterLevelTwenty) {
 
 TEST_F(Friend, EveryPostcardCanBeWonAndHasItsPicturesAndWords) {
     int topLevel = 0;
-    for (const JToken& cat : Utils::GetLocalJson("CatData")) topLevel += Services::Cat->Item(cat["CatId"].AsInt()).MaxLevel();
+    for (const JToken& cat : Utils::GetLocalJson("CatData"))
+        topLevel += Services::Cat->Item(cat["CatId"].AsInt()).MaxLevel();
     EXPECT_THAT(Dash().GetAllUnLockCardIds(0), testing::Not(testing::IsEmpty()));
 
     for (const CardInfo& card : Services::Achievement->AllCard()) {

@@ -45,7 +45,8 @@ TEST_F(PlatformTest, ASessionOutlastsOnlyAShortBreak) {
     const std::vector<JToken> first = NewRecords();
     ASSERT_EQ(first.size(), 2u);
     const JToken upload = platform.Served("report/upload").front();
-    EXPECT_THAT(upload.AsObject().Keys(), ElementsAre("logs", "time", "appId", "pkgType", "pkgVersion", "udid", "info"));
+    EXPECT_THAT(upload.AsObject().Keys(),
+                ElementsAre("logs", "time", "appId", "pkgType", "pkgVersion", "udid", "info"));
     EXPECT_THAT(first[0]["sid"].AsString(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(first[1]["uid"], upload["udid"]);
 

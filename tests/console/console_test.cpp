@@ -55,7 +55,8 @@ TEST_F(ConsoleTest, ThePlayerPageChangesTheInventoryAndTheGameHearsNothing) {
 }
 
 TEST_F(ConsoleTest, EveryChangeToThreeOrMoreFingersTogglesIt) {
-    const std::pair<int, bool> steps[] = {{2, false}, {3, true}, {3, true}, {2, true}, {3, false}, {4, true}, {3, false}};
+    const std::pair<int, bool> steps[] = {{2, false}, {3, true}, {3, true}, {2, true},
+                                          {3, false}, {4, true}, {3, false}};
     for (const auto& [fingers, shows] : steps) {
         Touch(fingers);
         EXPECT_EQ(ClientGUI::Ins->ShowGUI, shows) << fingers;

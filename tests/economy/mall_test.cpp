@@ -27,7 +27,8 @@ protected:
 
     static std::vector<MallGiftType> RunningOffers() {
         std::vector<MallGiftType> kinds;
-        for (const Product& gift : Mall().GetLimitedGiftProducts()) kinds.push_back(MallService::JudgeMallGiftType(gift));
+        for (const Product& gift : Mall().GetLimitedGiftProducts())
+            kinds.push_back(MallService::JudgeMallGiftType(gift));
         return kinds;
     }
 

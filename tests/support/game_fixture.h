@@ -80,8 +80,9 @@ protected:
     }
 
     TemporaryFolder folder;
-    playtest::Session session{
-        {.home = folder.Path(), .unixMillis = StartTime * 1000, .zoneOffset = [this](std::int64_t time) { return ZoneOffset(time); }}};
+    playtest::Session session{{.home = folder.Path(),
+                               .unixMillis = StartTime * 1000,
+                               .zoneOffset = [this](std::int64_t time) { return ZoneOffset(time); }}};
 
 private:
     void ReachHome() {

@@ -57,7 +57,8 @@ protected:
     static constexpr auto GetAd = "/api/Adv/get_adv", GetReward = "/api/Adv/get_adv_reward";
 
     void BeforeFirstStart() override {
-        ASSERT_TRUE(WriteFile(Home() / "settings.json", JObject{{"AdURL", server.Url()}, {"QuroAppID", "a&b"}}.ToString()));
+        ASSERT_TRUE(
+            WriteFile(Home() / "settings.json", JObject{{"AdURL", server.Url()}, {"QuroAppID", "a&b"}}.ToString()));
         server.Reply("/poster.png", Bitmap({40, 30}, {90, 170, 220, 255}).EncodePng());
         Offer({});
     }
@@ -66,7 +67,9 @@ protected:
         JObject ad{{"id", 7}, {"type", 1}, {"url", Link}, {"img", server.Url("/poster.png")}};
         server.Reply(GetAd, JObject{{"code", 1}, {"data", ad.Merge(changes)}}.ToString());
     }
-    void Grant(bool reward) { server.Reply(GetReward, JObject{{"code", 1}, {"data", JObject{{"reward", reward}}}}.ToString()); }
+    void Grant(bool reward) {
+        server.Reply(GetReward, JObject{{"code", 1}, {"data", JObject{{"reward", reward}}}}.ToString());
+    }
 
     static AdsModule& Ads() { return *Client::Ins->Ads; }
     void Settle() {
@@ -94,7 +97,8 @@ TEST_F(QuroAdsTest, ThePhoneReadsTheLinkFromTheScreenAndTheRewardIsClaimedWithOk
     EXPECT_FALSE(ShowsKey("QuroAdDialog_ViewHint"));
     const std::filesystem::path shot = Home() / "ad.png", read = Home() / "read.txt";
     session.Shot(shot);
-    ASSERT_EQ(std::system(fmt::format("zbarimg -q --raw --nodbus '{}' > '{}'", shot.string(), read.string()).c_str()), 0);
+    ASSERT_EQ(std::system(fmt::format("zbarimg -q --raw --nodbus '{}' > '{}'", shot.string(), read.string()).c_str()),
+              0);
     EXPECT_EQ(ReadFile(read), std::string(Link) + "\n");
 
     Push(Key::Return);
@@ -175,7 +179,8 @@ TEST_F(QuroAdsTest, ABadReplyIsAnsweredOnceAndKeepsTheAd) {
     for (const auto& [body, reason] : cases) {
         server.Reply(GetAd, body);
         std::vector<std::string> errors;
-        Ads().QuroAds->GetAd([&](bool ok, const auto&, const std::string& error) { errors.push_back(ok ? "" : error); });
+        Ads().QuroAds->GetAd(
+            [&](bool ok, const auto&, const std::string& error) { errors.push_back(ok ? "" : error); });
         Settle();
         EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(reason))) << body;
         EXPECT_EQ(Ads().QuroAdInfo()->ID, 7);

@@ -79,7 +79,8 @@ void CheckVisits(const Table& rewards) {
     rewards.ForEach([](const Row& reward) {
         reward.Between("CoinCount", 0);
         if (reward.Int("UnlockCardID") <= 0) return;
-        const int card = reward.Between("UnlockCardID", AchievementService::FirstCardId, AchievementService::LastCardId);
+        const int card =
+            reward.Between("UnlockCardID", AchievementService::FirstCardId, AchievementService::LastCardId);
         reward.NamesSprite("PostCards/{}", card);
         reward.NamesSprite("PostCardPreview/{}", card);
         reward.NamesText("Card_Title_{}", card);

@@ -92,7 +92,8 @@ private:
 
     static void CheckCleaning(const Row& step, int room) {
         const int id = step.Int("PoorId");
-        step.Require(RoomParts(room).shabbyObjects.contains(id), "its plot's room, {}, has no shabby object {}", room, id);
+        step.Require(RoomParts(room).shabbyObjects.contains(id), "its plot's room, {}, has no shabby object {}", room,
+                     id);
     }
 
     void CheckFurnishing(const Row& step, int room) {
@@ -102,7 +103,8 @@ private:
         if (!slot) return;
         step.Require(slot->Int("RoomId") == room, "its plot's room, {}, has no slot {}", room, id);
         const int lastVariant = static_cast<int>(slot->List("Cost").size()) - 1;
-        if (step.Json["DecorateItem"].IsValid()) step.Between("DecorateItem", DecorateAction::PlayersChoice, lastVariant);
+        if (step.Json["DecorateItem"].IsValid())
+            step.Between("DecorateItem", DecorateAction::PlayersChoice, lastVariant);
     }
 
     static void CheckBackground(const Row& step) {

@@ -113,7 +113,8 @@ Table::Table(const std::filesystem::path& project, std::string_view table)
         const std::vector<int> lines = RowLines(*text);
         if (!top.Require(std::ssize(lines) == array.Count(), "each row, and nothing else, must open a line with {{"))
             return;
-        for (int i = 0; i < array.Count(); ++i) rows.emplace_back(array[i], fmt::format("{}:{}", FileOf(name), lines[i]));
+        for (int i = 0; i < array.Count(); ++i)
+            rows.emplace_back(array[i], fmt::format("{}:{}", FileOf(name), lines[i]));
     } catch (const JsonException& fault) {
         top.Fail(fault.what());
     }

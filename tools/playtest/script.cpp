@@ -36,11 +36,20 @@ struct Rest {
 };
 
 constexpr EnumName<Key> KeyNames[] = {
-    {"Escape", Key::Escape}, {"Return", Key::Return},       {"Space", Key::Space},
-    {"Tab", Key::Tab},       {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
-    {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
-    {"Down", Key::Down},     {"Home", Key::Home},           {"End", Key::End},
-    {"Menu", Key::Menu}, {"F1", Key::F1},
+    {"Escape", Key::Escape},
+    {"Return", Key::Return},
+    {"Space", Key::Space},
+    {"Tab", Key::Tab},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"Menu", Key::Menu},
+    {"F1", Key::F1},
 };
 
 void Set(Session& session, Rest rest) {

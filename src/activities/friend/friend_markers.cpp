@@ -2,10 +2,10 @@
 
 #include "activities/friend/friend_coin_dialog.h"
 #include "activities/postcards/post_card_dialog.h"
+#include "client/core/defines.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "framework/common/time_util.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

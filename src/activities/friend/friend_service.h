@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "client/core/defines.h"
 #include "client/core/service.h"
 #include "framework/storage/stored_value.h"
 #include "home/cats/cat_unlock_card_data.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

@@ -1,5 +1,6 @@
 #include "activities/mail/mail_service.h"
 
+#include "client/core/defines.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
@@ -8,7 +9,6 @@
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

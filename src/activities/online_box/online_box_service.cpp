@@ -2,11 +2,11 @@
 
 #include "activities/today/today_service.h"
 #include "client/core/client.h"
+#include "client/core/defines.h"
 #include "client/core/services.h"
 #include "framework/common/timer.h"
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

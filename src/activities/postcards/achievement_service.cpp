@@ -1,8 +1,8 @@
 #include "activities/postcards/achievement_service.h"
 
+#include "client/core/defines.h"
 #include "client/core/services.h"
 #include "framework/common/utils.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

@@ -1,9 +1,9 @@
 #include "activities/sign_in/activity_service.h"
 
+#include "client/core/defines.h"
 #include "framework/common/time_util.h"
 #include "framework/common/utils.h"
 #include "framework/storage/encrypted_prefs.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

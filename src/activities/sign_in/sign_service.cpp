@@ -3,13 +3,13 @@
 #include "activities/sign_in/activity_dialog.h"
 #include "activities/sign_in/activity_service.h"
 #include "activities/sign_in/sign_dialog.h"
+#include "client/core/defines.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
 #include "framework/common/time_util.h"
 #include "framework/common/timer.h"
 #include "framework/storage/encrypted_prefs.h"
-#include "client/core/defines.h"
 
 namespace activities {
 

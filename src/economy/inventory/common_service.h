@@ -4,12 +4,12 @@
 #include <map>
 #include <optional>
 
+#include "client/core/defines.h"
 #include "client/core/service.h"
 #include "economy/inventory/level_tables.h"
 #include "economy/shop/shop_data.h"
 #include "engine/core/event.h"
 #include "framework/storage/stored_value.h"
-#include "client/core/defines.h"
 
 namespace economy {
 

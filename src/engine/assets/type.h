@@ -176,7 +176,8 @@ public:
     }
 
     // A member of any type that code finds by name, and that no template can set.
-    void Member(std::string name, std::type_index valueType, std::function<void*(T&)> locate, std::any annotation = {}) {
+    void Member(std::string name, std::type_index valueType, std::function<void*(T&)> locate,
+                std::any annotation = {}) {
         const auto compile = [](std::string_view text, Linker&) -> Setter { ThrowBadValue(text, "left to code"); };
         const auto address = [locate](void* target) { return locate(*static_cast<T*>(target)); };
         info.fields.push_back({std::move(name), compile, valueType, address, std::move(annotation)});

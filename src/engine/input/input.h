@@ -12,7 +12,19 @@ namespace engine {
 enum class Key { Escape, Return, Space, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Menu, F1, Count };
 
 struct InputEvent {
-    enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyRepeat, KeyUp, Text, Composition, Stick, Touches };
+    enum class Kind {
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        Wheel,
+        KeyDown,
+        KeyRepeat,
+        KeyUp,
+        Text,
+        Composition,
+        Stick,
+        Touches
+    };
 
     Kind kind;
     // The screen position, the wheel's notches, the stick's tilt or, in x, the number of fingers.

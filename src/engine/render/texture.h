@@ -40,7 +40,8 @@ struct Bitmap {
 
 class Texture {
 public:
-    // A picture that can be loaded again whenever it is needed, and so keeps no pixels. It gets mipmaps when drawn small.
+    // A picture that can be loaded again whenever it is needed, and so keeps no pixels. It gets mipmaps when drawn
+    // small.
     Texture(IVec2 size, std::function<Bitmap()> load);
     // A baked page, "pictures/Kit-0". A large one has a draft beside it, at a quarter of its width.
     Texture(IVec2 size, std::string pagePath);

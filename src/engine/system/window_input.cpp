@@ -22,11 +22,13 @@ constexpr Binding Keyboard[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
     {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},        {SDLK_F1, Key::F1},
- {SDLK_PAUSE, Key::Escape}, {SDLK_SELECT, Key::Return}, {SDLK_MENU, Key::Menu}, {SDLK_APPLICATION, Key::Menu}, {SDLK_RCTRL, Key::Menu},
+    {SDLK_PAUSE, Key::Escape},        {SDLK_SELECT, Key::Return},  {SDLK_MENU, Key::Menu},
+    {SDLK_APPLICATION, Key::Menu},    {SDLK_RCTRL, Key::Menu},
 };
 
 constexpr Binding GamePad[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::Return},         {SDL_CONTROLLER_BUTTON_X, Key::Return}, {SDL_CONTROLLER_BUTTON_START, Key::Return}, {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_A, Key::Return},         {SDL_CONTROLLER_BUTTON_X, Key::Return},
+    {SDL_CONTROLLER_BUTTON_START, Key::Return},     {SDL_CONTROLLER_BUTTON_B, Key::Escape},
     {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},

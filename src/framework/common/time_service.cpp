@@ -1,10 +1,10 @@
 #include "framework/common/time_service.h"
 
 #include "engine/core/strings.h"
+#include "framework/common/number_text.h"
 #include "framework/common/time_util.h"
 #include "framework/common/timer.h"
 #include "framework/resources/http_manager.h"
-#include "framework/common/number_text.h"
 
 namespace framework {
 namespace {

@@ -16,7 +16,8 @@ std::map<std::type_index, Access> AccessesOf() {
 
 // Null for a field that only templates can set, such as a reference or an event.
 const Access* AccessOf(const FieldInfo& field) {
-    static const auto plain = AccessesOf<bool, int, unsigned, std::int64_t, std::uint64_t, float, double, std::string>();
+    static const auto plain =
+        AccessesOf<bool, int, unsigned, std::int64_t, std::uint64_t, float, double, std::string>();
     if (const auto* own = std::any_cast<Access>(&field.annotation)) return own;
     const auto found = plain.find(field.valueType);
     return found == plain.end() ? nullptr : &found->second;

@@ -71,7 +71,8 @@ public:
     template <class T>
     static T ToObject(JsonReader& reader) {
         reader.Read();
-        return reader.Token() == JsonToken::None || reader.Token() == JsonToken::ArrayEnd ? T() : ReadValue<T>(reader, 0);
+        return reader.Token() == JsonToken::None || reader.Token() == JsonToken::ArrayEnd ? T()
+                                                                                          : ReadValue<T>(reader, 0);
     }
     template <class T>
     static T ToObject(std::string_view text) {
@@ -158,7 +159,8 @@ void MapProperty(Type<T>& type, std::string name, Getter get, Setter set = nullp
             };
         }(set);
     }
-    type.Member(std::move(name), typeid(void), [](T& record) -> void* { return &record; }, std::move(access));
+    type.Member(
+        std::move(name), typeid(void), [](T& record) -> void* { return &record; }, std::move(access));
 }
 
 }  // namespace framework

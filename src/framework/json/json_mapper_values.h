@@ -168,7 +168,8 @@ T JsonMapper::ReadObject(JsonReader& reader, int depth) {
             const std::string name = std::get<std::string>(reader.Value());
             reader.Read();
             if constexpr (mapper::Map<T>) {
-                object[mapper::ParseKey<typename T::key_type>(name)] = ReadValue<typename T::mapped_type>(reader, depth);
+                object[mapper::ParseKey<typename T::key_type>(name)] =
+                    ReadValue<typename T::mapped_type>(reader, depth);
             } else {
                 ReadMember(TypeOf<T>(), typeid(T), &object, name, reader, depth);
             }

@@ -5,8 +5,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/files.h"
-#include "framework/json/json.h"
 #include "framework/common/number_text.h"
+#include "framework/json/json.h"
 
 namespace framework {
 

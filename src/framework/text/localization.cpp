@@ -2,11 +2,11 @@
 
 #include "engine/core/per_run.h"
 #include "engine/system/engine.h"
+#include "engine/text/text_language.h"
 #include "framework/common/number_text.h"
 #include "framework/resources/resources.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
-#include "engine/text/text_language.h"
 
 namespace framework {
 namespace {

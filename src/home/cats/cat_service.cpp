@@ -1,5 +1,6 @@
 #include "home/cats/cat_service.h"
 
+#include "client/core/defines.h"
 #include "economy/inventory/misc_config.h"
 #include "engine/core/random.h"
 #include "framework/common/time_util.h"
@@ -9,11 +10,9 @@
 #include "home/houses/house_service.h"
 #include "home/record_list.h"
 #include "home/room/room_manager.h"
-#include "client/core/defines.h"
 
 namespace home {
 namespace {
-
 
 constexpr float WanderSeconds = 300;
 constexpr float LitterSeconds = 300;

@@ -1,12 +1,11 @@
 #include "home/houses/house_service.h"
 
+#include "client/core/defines.h"
 #include "framework/resources/atlas.h"
 #include "home/record_list.h"
-#include "client/core/defines.h"
 
 namespace home {
 namespace {
-
 
 constexpr int LessonSofaVariant = 2;
 

@@ -16,8 +16,18 @@ struct Pattern {
 };
 
 constexpr std::array<Pattern, 12> Patterns{{
-    {Bottom, Left}, {Top, Left}, {Bottom, Right}, {Top, Right}, {Right, Top}, {Right, Bottom},
-    {Left, Top}, {Left, Bottom}, {Left, Right}, {Right, Left}, {Top, Bottom}, {Bottom, Top},
+    {Bottom, Left},
+    {Top, Left},
+    {Bottom, Right},
+    {Top, Right},
+    {Right, Top},
+    {Right, Bottom},
+    {Left, Top},
+    {Left, Bottom},
+    {Left, Right},
+    {Right, Left},
+    {Top, Bottom},
+    {Bottom, Top},
 }};
 
 Item* MatchableOfColor(const Node* cell, int color) {

@@ -6,7 +6,6 @@
 #include "match3/board/swap_direction.h"
 #include "match3/level/layer_types.h"
 
-
 namespace match3 {
 
 using namespace framework;

@@ -1,11 +1,11 @@
 #include "match3/dialogs/lose_dialog.h"
 
-#include "economy/mall/mall_service.h"
 #include "activities/today/today_service.h"
 #include "client/ads/ad_service.h"
 #include "client/analytics/stat_event.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "economy/mall/mall_service.h"
 #include "engine/assets/type.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "match3/dialogs/level_entry.h"

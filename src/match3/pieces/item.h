@@ -35,7 +35,8 @@ public:
     Vec2 Position() const { return GetObject()->Position(); }
     SpriteRenderer& Picture() const { return *spriteRenderer; }
 
-    // Replaces the piece by a cookie whose colour is, if possible, neither `avoid` nor that of a piece above or beside it.
+    // Replaces the piece by a cookie whose colour is, if possible, neither `avoid` nor that of a piece above or beside
+    // it.
     void GenerateColor(int avoid);
     // Takes it off the board at once, without a hit.
     void Remove();

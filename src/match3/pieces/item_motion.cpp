@@ -27,9 +27,10 @@ void Item::Drop() {
     GetObject()->SetPosition(from);
     dropPath.push_back(to);
     const float seconds = (from.y - to.y) / Board::NodeSize() * Configure::DropTime;
-    motion = tween::Path(GetObject(), std::exchange(dropPath, {}), seconds)
-                 .SetEase(Ease::Linear)
-                 .OnComplete(this, [this] { OnCompleteDrop(); });
+    motion =
+        tween::Path(GetObject(), std::exchange(dropPath, {}), seconds).SetEase(Ease::Linear).OnComplete(this, [this] {
+            OnCompleteDrop();
+        });
     if (fadeInHeight) motion.OnUpdate(this, [this] { FadeIn(); });
 }
 
@@ -57,9 +58,9 @@ void Item::FadeIn() {
 Tween Item::SlideTo(Vec2 world, float seconds) {
     motion.Kill();
     spriteRenderer->order = 1;
-    return motion = tween::Move(GetObject(), world, seconds)
-                        .SetEase(Ease::Linear)
-                        .OnKill(this, [this] { spriteRenderer->order = 0; });
+    return motion = tween::Move(GetObject(), world, seconds).SetEase(Ease::Linear).OnKill(this, [this] {
+        spriteRenderer->order = 0;
+    });
 }
 
 void Item::Settle() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "client/core/defines.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
-#include "client/core/defines.h"
 
 namespace match3 {
 
@@ -48,12 +48,12 @@ struct Gift {
     economy::ItemType booster;
 };
 constexpr Gift LevelHelpSendItem[] = {
-    {12, economy::ItemType::Hammer},    {15, economy::ItemType::ClearCross},      {19, economy::ItemType::Rainbow},
-    {21, economy::ItemType::Bomb},      {25, economy::ItemType::ClearHorizontal}, {27, economy::ItemType::ClearVertical},
-    {29, economy::ItemType::Prop_Bomb}, {32, economy::ItemType::Refresh},
+    {12, economy::ItemType::Hammer},          {15, economy::ItemType::ClearCross},
+    {19, economy::ItemType::Rainbow},         {21, economy::ItemType::Bomb},
+    {25, economy::ItemType::ClearHorizontal}, {27, economy::ItemType::ClearVertical},
+    {29, economy::ItemType::Prop_Bomb},       {32, economy::ItemType::Refresh},
 };
 constexpr int GiftAmount = 4;
-
 
 JObject LevelHelpsDone() {
     return JObject::OptParse(EncryptedPrefs::GetString(client::Defines::LevelHelps));

@@ -93,7 +93,8 @@ std::vector<Rect> LevelStep::Openings() const {
 
 Object& LevelStep::Control() const {
     Object* found = GetObject()->Parent()->Find(control);
-    if (!found) throw ContentError(fmt::format("{} points at \"{}\", which is not there", GetObject()->Path(), control));
+    if (!found)
+        throw ContentError(fmt::format("{} points at \"{}\", which is not there", GetObject()->Path(), control));
     return *found;
 }
 

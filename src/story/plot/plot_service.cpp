@@ -1,6 +1,7 @@
 #include "story/plot/plot_service.h"
 
 #include "activities/sign_in/sign_service.h"
+#include "client/core/defines.h"
 #include "client/core/services.h"
 #include "engine/core/strings.h"
 #include "framework/common/utils.h"
@@ -11,7 +12,6 @@
 #include "story/plot/plot_actions.h"
 #include "story/plot/plot_runner.h"
 #include "story/views/new_plot.h"
-#include "client/core/defines.h"
 
 namespace story {
 

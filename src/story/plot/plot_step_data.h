@@ -8,7 +8,18 @@ namespace story {
 
 class PlotData;
 
-enum class PlotAction { Dialogue = 1, Guide, CleanPoor, Interlude, Decorate, Aside, AddCat, ToRoom, AddMail, Background };
+enum class PlotAction {
+    Dialogue = 1,
+    Guide,
+    CleanPoor,
+    Interlude,
+    Decorate,
+    Aside,
+    AddCat,
+    ToRoom,
+    AddMail,
+    Background
+};
 
 class PlotStepData : public engine::Tracked {
 public:

@@ -43,7 +43,8 @@ TEST_F(AudioTest, MusicThatWasOffFromTheStartHasATrackWhenItIsSwitchedOn) {
 }
 
 TEST_F(AudioTest, EffectsPlayWhenTheirTemplatesSay) {
-    Object* shown = Place(R"(<Object><PlaySfxOnEnable clip="Audio/click"/><PlaySfxDelay clip="Audio/Reward" delay="1"/></Object>)");
+    Object* shown =
+        Place(R"(<Object><PlaySfxOnEnable clip="Audio/click"/><PlaySfxDelay clip="Audio/Reward" delay="1"/></Object>)");
     RunFor(0.9f);
     EXPECT_THAT(played, ElementsAre("Audio/click"));
     RunFor(0.2f);
@@ -60,7 +61,8 @@ TEST_F(AudioTest, ATimedSoundWaitsAndRepeatsOnlyWhenAskedTo) {
                                                  {R"(loopCheck="true" loopWaitTime=".5")", 3},
                                                  {R"(loopCheck="true" loopWaitTime=".5" playOnAwake="true")", 4}};
     for (const auto& [settings, expected] : cases) {
-        Object* object = Place(fmt::format(R"(<Object><AudioSource/><SoundPlayTime sound01="Audio/Talk" {}/></Object>)", settings));
+        Object* object =
+            Place(fmt::format(R"(<Object><AudioSource/><SoundPlayTime sound01="Audio/Talk" {}/></Object>)", settings));
         int plays = 0;
         object->Get<AudioSource>()->played.Add(object, [&](const AudioClip&) { ++plays; });
         RunFor(2.2f);

@@ -49,9 +49,12 @@ struct Cat : Pet {
 };
 
 TEST(JsonMapper, ARecordComesBackAsItWasWritten) {
-    const std::string kitten = R"({"Lives":9,"Legs":4,"name":"Pip","weight":0.5,"mood":0,"born":null,"naps":{},"kittens":[]})";
-    const std::string text = R"({"Lives":7,"Legs":4,"name":"Biscuit","weight":4.25,"mood":1,"born":"01/31/2027 23:59:08",)"
-                             R"("naps":{"Cross":[1,2]},"kittens":[null,)" + kitten + "]}";
+    const std::string kitten =
+        R"({"Lives":9,"Legs":4,"name":"Pip","weight":0.5,"mood":0,"born":null,"naps":{},"kittens":[]})";
+    const std::string text =
+        R"({"Lives":7,"Legs":4,"name":"Biscuit","weight":4.25,"mood":1,"born":"01/31/2027 23:59:08",)"
+        R"("naps":{"Cross":[1,2]},"kittens":[null,)" +
+        kitten + "]}";
     const Cat cat = JsonMapper::ToObject<Cat>(text);
     EXPECT_EQ(cat.lives, 7);
     EXPECT_EQ(cat.naps.at(Mood::Cross)[1], 2);
@@ -79,7 +82,8 @@ TEST(JsonMapper, AValueThatDoesNotFitIsRefused) {
         {R"({"naps":{"Calm":[1,2,3]}})", "can't hold that many"},
     };
     for (const auto& each : cases) {
-        EXPECT_THAT([&] { JsonMapper::ToObject<Cat>(each.first); }, ThrowsMessage<JsonException>(HasSubstr(each.second)));
+        EXPECT_THAT([&] { JsonMapper::ToObject<Cat>(each.first); },
+                    ThrowsMessage<JsonException>(HasSubstr(each.second)));
     }
 }
 
@@ -108,7 +112,8 @@ TEST(JsonLiteDB, FindsACellOrNothing) {
     JsonLiteDB db;
     db.Load(JObject::OptParse(R"({"Cats": {"Columes": ["Id", "Name"], "Values": [[1, "Biscuit"], [2]]}})"));
     EXPECT_EQ(db.Get("Cats", 0, "Name").AsString(), "Biscuit");
-    for (const JToken& cell : {db.Get("Cats", 1, "Name"), db.Get("Cats", 2, 0), db.Get("Cats", 0, "Age"), db.Get("Dogs", 0, 0)})
+    for (const JToken& cell :
+         {db.Get("Cats", 1, "Name"), db.Get("Cats", 2, 0), db.Get("Cats", 0, "Age"), db.Get("Dogs", 0, 0)})
         EXPECT_TRUE(cell.IsNone());
 }
 

@@ -1,10 +1,10 @@
 #include "framework/text/localization.h"
 #include "engine/storage/files.h"
+#include "engine/text/glyph_atlas.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localized_util.h"
 #include "support/engine_fixture.h"
 #include "support/temporary_folder.h"
-#include "engine/text/glyph_atlas.h"
 
 namespace framework {
 namespace {

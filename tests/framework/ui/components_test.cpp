@@ -2,8 +2,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/resources/atlas.h"
 #include "framework/text/text_components.h"
@@ -21,19 +21,33 @@ struct Case {
     float expected;
 };
 
-float X(Object& object) { return object.LocalPosition().x; }
-float Y(Object& object) { return object.LocalPosition().y; }
-float Angle(Object& object) { return object.LocalAngle(); }
-float ScaleX(Object& object) { return object.LocalScale().x; }
-float Height(Object& object) { return object.Size().y; }
-float ShowsChild(Object& object) { return object.Find("Child")->IsActive(); }
+float X(Object& object) {
+    return object.LocalPosition().x;
+}
+float Y(Object& object) {
+    return object.LocalPosition().y;
+}
+float Angle(Object& object) {
+    return object.LocalAngle();
+}
+float ScaleX(Object& object) {
+    return object.LocalScale().x;
+}
+float Height(Object& object) {
+    return object.Size().y;
+}
+float ShowsChild(Object& object) {
+    return object.Find("Child")->IsActive();
+}
 
 std::string InObject(const char* components) {
     return fmt::format(R"(<Object size="100">{}</Object>)", components);
 }
 
 // A frame or two of a second's run.
-float Tolerance(float expected) { return std::abs(expected) * 0.05f + 0.001f; }
+float Tolerance(float expected) {
+    return std::abs(expected) * 0.05f + 0.001f;
+}
 
 TEST_F(ComponentsTest, EachHasDoneItsWorkAfterOneSecond) {
     const Case cases[] = {
@@ -53,7 +67,8 @@ TEST_F(ComponentsTest, EachHasDoneItsWorkAfterOneSecond) {
          [](Object& o) -> float { return o.Get<AudioSource>()->IsEnabled(); }, 0},
         {R"(<Object name="Child"><TweenTransform to="#Goal" duration="2"/></Object><Object name="Goal" at="80 0"/>)",
          [](Object& o) { return X(*o.Find("Child")); }, 40},
-        {R"(<Animator/><DelayAnimator duration="2"/>)", [](Object& o) -> float { return o.Get<Animator>()->IsEnabled(); }, 0},
+        {R"(<Animator/><DelayAnimator duration="2"/>)",
+         [](Object& o) -> float { return o.Get<Animator>()->IsEnabled(); }, 0},
         {R"(<Animator/><DelayAnimator/>)", [](Object& o) -> float { return o.Get<Animator>()->IsEnabled(); }, 1},
         {R"(<AutoDestroy zhObj="#Child"/><Object name="Child"/>)", ShowsChild, 0},
         {R"(<Object><AutoDestroy delay=".5"/></Object>)", [](Object& o) -> float { return o.Children().empty(); }, 1},
@@ -72,7 +87,8 @@ TEST_F(ComponentsTest, EachHasDoneItsWorkAfterOneSecond) {
 }
 
 TEST_F(ComponentsTest, ButtonFeedbackLastsAsLongAsThePress) {
-    const Case cases[] = {{R"(<Button/><UIButtonOffset/>)", Y, -2}, {R"(<Button/><UIButtonRotation pressed="15"/>)", Angle, 15}};
+    const Case cases[] = {{R"(<Button/><UIButtonOffset/>)", Y, -2},
+                          {R"(<Button/><UIButtonRotation pressed="15"/>)", Angle, 15}};
     for (const Case& each : cases) {
         Object* object = Place(InObject(each.components));
         RunFrames();
@@ -113,13 +129,15 @@ TEST_F(ComponentsTest, AScreenReplaysItsTweensWhenItComesOutOfThePool) {
 
 TEST_F(ComponentsTest, SpritesAreFoundByAtlasAndName) {
     EXPECT_FALSE(Atlas("Common").GetSprite("NoSuchSprite"));
-    const Object* object = Place(InObject(R"(<ImageSpriteReassign atlasPath="Common" spriteName="Plate" autoResize="true"/>)"));
+    const Object* object =
+        Place(InObject(R"(<ImageSpriteReassign atlasPath="Common" spriteName="Plate" autoResize="true"/>)"));
     EXPECT_EQ(object->Get<Image>()->sprite->name, "Common/Plate");
     EXPECT_NE(object->Size(), Vec2(100));
 }
 
 TEST_F(ComponentsTest, VerticalTextRunsDownwardsAndThenToTheLeft) {
-    Text* text = Place(R"(<Object size="400"><Text text="山水&#10;月" size="40"/><VerticalText/></Object>)")->Get<Text>();
+    Text* text =
+        Place(R"(<Object size="400"><Text text="山水&#10;月" size="40"/><VerticalText/></Object>)")->Get<Text>();
     const auto& glyphs = text->GetLayout().glyphs;
     ASSERT_EQ(glyphs.size(), 4u);  // The line break is one of them.
     const std::pair<int, Vec2> centres[] = {{0, {180, 180}}, {1, {180, 140}}, {3, {132, 180}}};
@@ -133,7 +151,8 @@ TEST_F(ComponentsTest, TheFrameRateIsWrittenOut) {
 }
 
 TEST_F(ComponentsTest, TheAuthorsWordingOnlyFillsAnEmptyText) {
-    const Object* label = Place(R"(<Object><Text/><TextHelper key="COMMON_DIALOG_CANCEL" originStringValue="Draft"/></Object>)");
+    const Object* label =
+        Place(R"(<Object><Text/><TextHelper key="COMMON_DIALOG_CANCEL" originStringValue="Draft"/></Object>)");
     label->Get<TextHelper>()->DebugRecover();
     EXPECT_EQ(label->Get<Text>()->GetText(), "Cancel");
     label->Get<TextHelper>()->DebugClean();

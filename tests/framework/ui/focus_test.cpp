@@ -128,7 +128,8 @@ TEST_F(FocusTest, BackMenuAndHomeClickTheirLastItemUnlessShieldedOrSwitchedOff) 
 TEST_F(FocusTest, SomeObjectsAreShownOnlyWithOrWithoutTheFocus) {
     for (const bool on : {true, false}) {
         FocusManager::Ins().SetEnable(on);
-        const Object* layer = Layer(Control("With", "0 0", "<EnableOnFocusable/>") + Control("Without", "0 0", "<DisableOnFocusable/>"));
+        const Object* layer =
+            Layer(Control("With", "0 0", "<EnableOnFocusable/>") + Control("Without", "0 0", "<DisableOnFocusable/>"));
         EXPECT_EQ(layer->Find("With")->IsActive(), on);
         EXPECT_NE(layer->Find("Without")->IsActive(), on);
     }
@@ -150,8 +151,10 @@ TEST_F(FocusTest, AScrollViewMovesJustEnoughToShowTheFocusedRow) {
     ScrollView* view = Layer(R"(<Object size="300 250"><ScrollView content="#Rows"/><Object name="Rows" size="300 500">
         <Object each="y: -50 -150 -250 -350" name="Row{y}" anchor="top" at="0 {y}" size="300 100">
           <FocusScrollViewItem/><FocusScrollViewButton/>
-        </Object></Object></Object>)")->GetInChildren<ScrollView>();
-    const std::pair<Key, float> steps[] = {{Key::Down, 0}, {Key::Down, 50}, {Key::Down, 150}, {Key::Up, 150}, {Key::Up, 100}};
+        </Object></Object></Object>)")
+                           ->GetInChildren<ScrollView>();
+    const std::pair<Key, float> steps[] = {
+        {Key::Down, 0}, {Key::Down, 50}, {Key::Down, 150}, {Key::Up, 150}, {Key::Up, 100}};
     for (const auto& [key, offset] : steps) {
         After(key);
         RunFor(1);
@@ -162,7 +165,8 @@ TEST_F(FocusTest, AScrollViewMovesJustEnoughToShowTheFocusedRow) {
 TEST_F(FocusTest, TheArrowsReachTheLastCellOfARecyclingGrid) {
     for (const char* focus : {"<FocusGridCellItem/>", "<Button/><FocusControl/>"}) {
         Object* layer = Layer(fmt::format(R"(<Object size="300 400"><GridView cell="#Cell" across="1"/>
-            <Object name="Cell" size="300 100">{}</Object></Object>)", focus));
+            <Object name="Cell" size="300 100">{}</Object></Object>)",
+                                          focus));
         GridView* grid = layer->GetInChildren<GridView>();
         grid->Reset(20);
         RunFrames(8);

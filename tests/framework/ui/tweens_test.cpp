@@ -5,8 +5,8 @@
 #include "framework/ui/motion/typing.h"
 #include "framework/ui/tweens/transform_tweens.h"
 #include "framework/ui/tweens/widget_tweens.h"
-#include "support/stage_fixture.h"
 #include "framework/ui/widgets/toggles.h"
+#include "support/stage_fixture.h"
 
 namespace framework {
 namespace {

@@ -87,7 +87,8 @@ Bot::Bot(const Board& playedBoard)
     for (const Node* goal : board.Nodes()) {
         if (!IsGoal(now.Cells()[goal->OrderOnBoard()], goal->OrderOnBoard())) continue;
         for (int i = 0; i < std::ssize(stir); ++i) {
-            const int down = i / board.levelLoader.Column - goal->row, across = i % board.levelLoader.Column - goal->column;
+            const int down = i / board.levelLoader.Column - goal->row,
+                      across = i % board.levelLoader.Column - goal->column;
             const int distance = std::abs(across) + (down < 0 ? -down : down / 3);
             stir[i] = std::max(stir[i], StirWorth / static_cast<float>(1 + distance));
         }
@@ -100,12 +101,14 @@ bool Bot::IsGoal(const Forecast::Cell& cell, int index) const {
     return (cell.waffle > 0 && wants(TargetType::Waffle)) || (cell.cage && wants(TargetType::Cage)) ||
            (!cell.grass && IsPlayable(cell.tile) && wants(TargetType::Grass)) ||
            (!kind::IsBiscuit(cell.piece) && wants(TargetOf(cell.piece))) ||
-           (wants(TargetType::Collectible) && (kind::IsCollectible(cell.piece) || std::ranges::count(entrances, index) > 0));
+           (wants(TargetType::Collectible) &&
+            (kind::IsCollectible(cell.piece) || std::ranges::count(entrances, index) > 0));
 }
 
 std::vector<Move> Bot::RankMoves() const {
     std::vector<std::pair<float, Move>> weighed;
-    ForEachMove(board, now, [&](const Move& move, const Forecast& outcome) { weighed.emplace_back(Worth(outcome), move); });
+    ForEachMove(board, now,
+                [&](const Move& move, const Forecast& outcome) { weighed.emplace_back(Worth(outcome), move); });
     std::ranges::stable_sort(weighed, std::greater(), [](const auto& entry) { return entry.first; });
 
     std::vector<Move> moves;
@@ -165,7 +168,8 @@ float Bot::CollectibleProgress(const Forecast& outcome) const {
         float sum = 0;
         for (int i = 0; i < std::ssize(state.Cells()); ++i) {
             const ItemType piece = state.Cells()[i].piece;
-            const float worth = kind::IsCollectible(piece) ? TargetWorth(TargetType::Collectible, kind::ColorOf(piece)) : 0;
+            const float worth =
+                kind::IsCollectible(piece) ? TargetWorth(TargetType::Collectible, kind::ColorOf(piece)) : 0;
             if (worth <= 0) continue;
             // A step sideways takes a swap of its own, so it is much further than a step down.
             int distance = 3 * (level.Row + level.Column);

@@ -100,7 +100,8 @@ void Forecast::Combine(int dragged, int other) {
             chosen.push_back(i);
         }
         for (const int index : chosen) Hit(index, grass);
-    } else if (kind::IsColRowBreaker(a) != kind::IsColRowBreaker(b) && kind::IsBombBreaker(a) != kind::IsBombBreaker(b)) {
+    } else if (kind::IsColRowBreaker(a) != kind::IsColRowBreaker(b) &&
+               kind::IsBombBreaker(a) != kind::IsBombBreaker(b)) {
         const int line = kind::IsColRowBreaker(a) ? dragged : other, bomb = dragged + other - line;
         const ItemType breaker = cells[line].piece;
         cells[bomb].piece = kind::GetCookie(cells[bomb].piece);
@@ -203,7 +204,8 @@ void Forecast::HitNeighbors(int index, int color) {
 void Forecast::Blast(int index, ItemType breaker, bool grass) {
     const int columns = level->Column;
     for (int i = 0; i < std::ssize(cells); ++i) {
-        if (!Reaches(breaker, std::abs(i / columns - index / columns), std::abs(i % columns - index % columns))) continue;
+        if (!Reaches(breaker, std::abs(i / columns - index / columns), std::abs(i % columns - index % columns)))
+            continue;
         const bool sweeps = kind::IsRainbow(cells[i].piece) && !leftBehind[i];
         Hit(i, grass);
         if (sweeps) Sweep(level->UsingColors.front(), grass);

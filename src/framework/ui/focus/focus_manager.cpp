@@ -96,7 +96,8 @@ void FocusManager::Focus(FocusItem* item) {
 
 const FocusContainer* FocusManager::LastFocusContainer() {
     for (FocusContainer& container : Containers) std::erase(container.Items, nullptr);
-    std::erase_if(Containers, [](const FocusContainer& container) { return !container.Root || container.Items.empty(); });
+    std::erase_if(Containers,
+                  [](const FocusContainer& container) { return !container.Root || container.Items.empty(); });
 
     const FocusContainer* last = nullptr;
     for (const FocusContainer& container : Containers) {
