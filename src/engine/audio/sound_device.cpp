@@ -102,7 +102,9 @@ Mix_Chunk* SoundDevice::Decoded(const AudioClip& clip) {
     const auto [entry, isNew] = chunks.try_emplace(clip.Path());
     if (isNew) {
         const std::string file = Assets::ReadFile(clip.File()).value_or("");
-        entry->second.reset(Mix_LoadWAV_RW(Reader(file), SDL_TRUE));
+        // Closed here, since the mixer forgets to when it does not recognise the file.
+        const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> reader(Reader(file), SDL_RWclose);
+        entry->second.reset(Mix_LoadWAV_RW(reader.get(), SDL_FALSE));
         if (!entry->second) WarnUnplayable(clip);
     }
     return entry->second.get();
