@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <fstream>
 #include <random>
 
@@ -41,6 +43,8 @@ void Play(Window& window) {
 }  // namespace
 
 int main() {
+    // Left to itself, the allocator learns to keep picture-sized blocks instead of handing them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::optional<Window> window;
     try {
         Play(window.emplace(Title, Window::Kind::Desktop));
