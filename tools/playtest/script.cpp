@@ -64,12 +64,22 @@ void Tap(Session& session, Rest rest) {
     session.Tap(rest.text);
 }
 
+// "hold X Y SECONDS" or "hold NAME SECONDS".
 void Hold(Session& session, Rest rest) {
+    if (Words(rest.text).size() == 2) {
+        const std::string_view control = rest.Next();
+        return session.Hold(control, rest.NextNumber());
+    }
     const Vec2 at = rest.NextPoint();
     session.Hold(at, rest.NextNumber());
 }
 
+// "drag X Y X Y" or "drag NAME PLACE".
 void Drag(Session& session, Rest rest) {
+    if (Words(rest.text).size() == 2) {
+        const std::string_view control = rest.Next();
+        return session.Drag(control, rest.Next());
+    }
     const Vec2 from = rest.NextPoint();
     session.Drag(from, rest.NextPoint());
 }

@@ -105,7 +105,7 @@ void Session::Until(std::string_view screen) {
     throw Failure(fmt::format("{} did not open; the screens are {}", screen, OpenScreens()));
 }
 
-void Session::Tap(std::string_view control) {
+Vec2 Session::Reach(std::string_view control) {
     std::optional<Vec2> point;
     const auto hasArrived = [&] {
         const std::optional<Vec2> before = std::exchange(point, FindControl(control));
@@ -113,7 +113,7 @@ void Session::Tap(std::string_view control) {
     };
     WaitFor(hasArrived, ArrivalLimit);
     if (!point) throw Failure(fmt::format("no tap can reach \"{}\"; the screens are {}", control, OpenScreens()));
-    Tap(*point);
+    return *point;
 }
 
 void Session::SendPointer(InputEvent::Kind kind, Vec2 at) {
@@ -128,8 +128,25 @@ void Session::Hold(Vec2 at, float seconds) {
     SendPointer(InputEvent::Kind::PointerUp, at);
 }
 
+void Session::Drag(std::string_view control, std::string_view place) {
+    const Vec2 from = Reach(control);
+    SendPointer(InputEvent::Kind::PointerDown, from);
+    std::optional<Vec2> to;
+    const auto hasArrived = [&] {
+        const std::optional<Vec2> before = std::exchange(to, FindPlace(place));
+        return before && to && glm::distance(*before, *to) < StillSpeed;
+    };
+    WaitFor(hasArrived, ArrivalLimit);
+    if (!to) throw Failure(fmt::format("there is no \"{}\" to drag to; the screens are {}", place, OpenScreens()));
+    MovePointer(from, *to);
+}
+
 void Session::Drag(Vec2 from, Vec2 to) {
     SendPointer(InputEvent::Kind::PointerDown, from);
+    MovePointer(from, to);
+}
+
+void Session::MovePointer(Vec2 from, Vec2 to) {
     for (int step = 1; step <= DragSteps; ++step) {
         SendPointer(InputEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(step) / DragSteps));
     }

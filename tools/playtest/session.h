@@ -64,9 +64,12 @@ public:
     void MoveClock(double seconds) { clockMillis += seconds * 1000; }
 
     // Gives a control that is still sliding in a moment to arrive. "Row/Buy" is a "Buy" somewhere under a "Row".
-    void Tap(std::string_view control);
+    void Tap(std::string_view control) { Tap(Reach(control)); }
     void Tap(Vec2 at) { Hold(at, 0); }
+    void Hold(std::string_view control, float seconds) { Hold(Reach(control), seconds); }
     void Hold(Vec2 at, float seconds);
+    // Picks the control up before it looks for the place, which may be shown only once something is held.
+    void Drag(std::string_view control, std::string_view place);
     void Drag(Vec2 from, Vec2 to);
     void Hit(engine::Key key);
     void Type(std::string text);
@@ -82,7 +85,10 @@ private:
 
     void StartEngine();
     void StartGame();
+    // Where a tap reaches the control once it has stopped moving.
+    Vec2 Reach(std::string_view control);
     void SendPointer(engine::InputEvent::Kind kind, Vec2 at);
+    void MovePointer(Vec2 from, Vec2 to);
     void CheckLog();
 
     std::optional<TemporaryFolder> ownHome;

@@ -134,4 +134,22 @@ std::optional<Vec2> FindControl(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Vec2> FindPlace(std::string_view name) {
+    const auto placeBelow = [&](const auto& self, const Object& object) -> std::optional<Vec2> {
+        if (!object.IsActive()) return std::nullopt;
+        if (HasName(&object, name)) {
+            const Rect area = object.WorldRect().Intersection(Camera::View());
+            if (!area.IsEmpty()) return WorldToDesign(area.At({0.5f, 0.5f}));
+        }
+        for (const Object* child : object.Children()) {
+            if (const auto found = self(self, *child)) return found;
+        }
+        return std::nullopt;
+    };
+    for (const Object* root : Scene::Get().Roots()) {
+        if (const auto found = placeBelow(placeBelow, *root)) return found;
+    }
+    return std::nullopt;
+}
+
 }  // namespace playtest

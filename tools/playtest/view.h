@@ -37,5 +37,7 @@ std::optional<Vec2> AnyReachableControl(engine::RandomSource& dice);
 std::optional<Vec2> TapPoint(const engine::Object& control);
 // The first of that name which a tap would reach. "Row/Buy" is a "Buy" somewhere under a "Row".
 std::optional<Vec2> FindControl(std::string_view name);
+// The middle of the first shown object of that name, control or not: somewhere to drop what is dragged.
+std::optional<Vec2> FindPlace(std::string_view name);
 
 }  // namespace playtest
