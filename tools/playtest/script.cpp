@@ -58,9 +58,17 @@ void Set(Session& session, Rest rest) {
     framework::EncryptedPrefs::SetString(key, rest.text);
 }
 
+// "tap NAME", "tap X Y" or "tap cell ROW COLUMN" on the open board.
 void Tap(Session& session, Rest rest) {
     const auto words = Words(rest.text);
     if (words.size() == 2 && ParseNumber<float>(words[0])) return session.Tap(rest.NextPoint());
+    if (words.size() == 3 && words[0] == "cell") {
+        rest.Next();
+        const int row = rest.NextNumber<int>();
+        const std::optional<Vec2> at = CellPoint(row, rest.NextNumber<int>());
+        if (!at) throw Failure("the open board has no such cell");
+        return session.Tap(*at);
+    }
     session.Tap(rest.text);
 }
 

@@ -104,4 +104,12 @@ JObject LookAtBoard(const Board& board) {
             {"rows", rows}};
 }
 
+std::optional<Vec2> CellPoint(int row, int column) {
+    const Board* board = Board::Ins();
+    if (!board) return std::nullopt;
+    const LevelLoader& level = board->levelLoader;
+    if (row < 0 || row >= level.Row || column < 0 || column >= level.Column) return std::nullopt;
+    return Where(*board->GetNode(row, column));
+}
+
 }  // namespace playtest

@@ -1,6 +1,8 @@
 // The open level as a playtest meets it: read from the screen and played by pointer.
 #pragma once
 
+#include <optional>
+
 #include "framework/json/json.h"
 #include "playtest/session.h"
 
@@ -14,5 +16,8 @@ namespace playtest {
 bool Solve(Session& session);
 
 framework::JObject LookAtBoard(const match3::Board& board);
+
+// Where a tap reaches that cell of the open board, counted from 0 at the top left; none without a board or cell.
+std::optional<Vec2> CellPoint(int row, int column);
 
 }  // namespace playtest
