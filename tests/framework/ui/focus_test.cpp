@@ -147,6 +147,15 @@ TEST_F(FocusTest, AFieldKeepsItsTextWhileItHasTheFocus) {
     EXPECT_EQ(field->GetText(), "Pip");
 }
 
+TEST_F(FocusTest, AFieldGivesUpTheKeysWhenTheFocusGoesToAnotherLayer) {
+    const InputField* field = Layer(R"(<Object use="Kit/Field"/>)")->GetInChildren<InputField>();
+    After(Key::Return);
+    ASSERT_TRUE(field->IsEditing());
+    Layer(Control("A", "0 0") + Control("B", "200 0"), R"(PriorityLevel="1")");
+    EXPECT_FALSE(field->IsEditing());
+    EXPECT_EQ(After(Key::Right), "B");
+}
+
 TEST_F(FocusTest, AScrollViewMovesJustEnoughToShowTheFocusedRow) {
     ScrollView* view = Layer(R"(<Object size="300 250"><ScrollView content="#Rows"/><Object name="Rows" size="300 500">
         <Object each="y: -50 -150 -250 -350" name="Row{y}" anchor="top" at="0 {y}" size="300 100">
