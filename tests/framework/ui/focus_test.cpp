@@ -67,6 +67,13 @@ TEST_F(FocusTest, AnArrowLeadsToTheBestCandidate) {
     }
 }
 
+TEST_F(FocusTest, AnArrowThatTookTheFocusAwayIsFollowedByOneThatChoosesAgain) {
+    Layer(Control("A", "0 0", R"(<FocusItemMulti Rights="#Hidden"/>)") + Control("B", "200 0") +
+          R"(<Object name="Hidden" at="70 0" active="false"><FocusItem/></Object>)");
+    EXPECT_EQ(After(Key::Right), "");
+    EXPECT_EQ(After(Key::Right), "A");
+}
+
 TEST_F(FocusTest, TheTopLayerHasTheFocusAndGivesItBackToWhatWasClicked) {
     Layer(Control("A", "0 0") + Control("B", "200 0"), R"(PriorityLevel="3")");
     After(Key::Right);
@@ -169,6 +176,10 @@ TEST_F(FocusTest, AScrollViewMovesJustEnoughToShowTheFocusedRow) {
         RunFor(1);
         EXPECT_NEAR(view->Offset(), offset, 0.5f) << Focused();
     }
+    // While the row keeps the focus, the list cannot be moved away from it.
+    view->GlideTo(250, 0.1f);
+    RunFor(1);
+    EXPECT_NEAR(view->Offset(), 100, 0.5f);
 }
 
 TEST_F(FocusTest, TheArrowsReachTheLastCellOfARecyclingGrid) {
