@@ -104,7 +104,7 @@ void WinDialog::PayBonus() {
 }
 
 void WinDialog::OnBtnContinueClick() {
-    if (BackToHome()) story::MainBoard::Ins()->AutoLevelClick();
+    if (story::MainBoard::BackToHome()) story::MainBoard::Ins()->AutoLevelClick();
 }
 
 }  // namespace match3
