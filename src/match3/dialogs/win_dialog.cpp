@@ -8,8 +8,6 @@
 #include "economy/inventory/common_service.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/button.h"
 #include "framework/common/utils.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
