@@ -66,6 +66,9 @@ void MainBoard::Describe(Type<MainBoard>& type) {
     type.Field("achievementBtn", &MainBoard::achievementBtn);
     type.Field("giftParent", &MainBoard::giftParent);
     type.Field("giftComplete", &MainBoard::giftComplete);
+    type.Handler("SetLimitedGift", &MainBoard::SetLimitedGift);
+    type.Handler("GetBox", &MainBoard::GetBox);
+    type.Handler("CheckFindDreamDialog", &MainBoard::CheckFindDreamDialog);
     DescribeButtons(type);
 }
 

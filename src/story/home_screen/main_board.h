@@ -81,8 +81,11 @@ private:
     void ContinueRoomGuide();
     void StartDueGuide();
 
-    // ---- main_board_gifts.cpp
+    // ---- main_board_gifts.cpp. The last three are for a template that wants to bring the offers up.
     void SpawnGift(economy::MallGiftType kind);
+    void SetLimitedGift();
+    void GetBox();
+    void CheckFindDreamDialog();
 
     // ---- main_board_buttons.cpp
     static void DescribeButtons(engine::Type<MainBoard>& type);
