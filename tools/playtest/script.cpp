@@ -82,6 +82,12 @@ void Hold(Session& session, Rest rest) {
     session.Hold(at, rest.NextNumber());
 }
 
+// "press NAME" or "press X Y".
+void Press(Session& session, Rest rest) {
+    if (Words(rest.text).size() == 2 && ParseNumber<float>(Words(rest.text)[0])) return session.Press(rest.NextPoint());
+    session.Press(rest.text);
+}
+
 // "drag X Y X Y" or "drag NAME PLACE".
 void Drag(Session& session, Rest rest) {
     if (Words(rest.text).size() == 2) {
@@ -128,6 +134,8 @@ constexpr Command Commands[] = {
     {"tap", Tap},
     {"hold", Hold},
     {"drag", Drag},
+    {"press", Press},
+    {"release", [](Session& session, Rest) { session.Release(); }},
     {"key", Hit},
     {"type", [](Session& session, Rest rest) { session.Type(std::string(rest.text)); }},
     {"pause", [](Session& session, Rest) { session.SetPaused(true); }},

@@ -146,6 +146,17 @@ void Session::Drag(Vec2 from, Vec2 to) {
     MovePointer(from, to);
 }
 
+void Session::Press(Vec2 at) {
+    if (pressedAt) throw Failure("the pointer is down already");
+    SendPointer(InputEvent::Kind::PointerDown, at);
+    pressedAt = at;
+}
+
+void Session::Release() {
+    if (!pressedAt) throw Failure("the pointer is not down");
+    SendPointer(InputEvent::Kind::PointerUp, *std::exchange(pressedAt, std::nullopt));
+}
+
 void Session::MovePointer(Vec2 from, Vec2 to) {
     for (int step = 1; step <= DragSteps; ++step) {
         SendPointer(InputEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(step) / DragSteps));

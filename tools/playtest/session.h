@@ -71,6 +71,10 @@ public:
     // Picks the control up before it looks for the place, which may be shown only once something is held.
     void Drag(std::string_view control, std::string_view place);
     void Drag(Vec2 from, Vec2 to);
+    // Keeps the pointer down, so that what a held finger shows can be looked at, until Release.
+    void Press(std::string_view control) { Press(Reach(control)); }
+    void Press(Vec2 at);
+    void Release();
     void Hit(engine::Key key);
     void Type(std::string text);
 
@@ -98,6 +102,7 @@ private:
     bool started = false;
     std::vector<std::string> allowed, errors, lines;
     std::function<void()> afterFrame;
+    std::optional<Vec2> pressedAt;
     engine::Log::Sink outerSink;
     std::unique_ptr<LazyWindow> window;
     std::optional<engine::Engine> running;
