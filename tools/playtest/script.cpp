@@ -127,6 +127,11 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"set", Set},
+    {"setting",
+     [](Session& session, Rest rest) {
+         const std::string_view key = rest.Next();
+         session.Configure(key, rest.text);
+     }},
     {"allow", [](Session&, Rest) {}},
     {"wait", [](Session& session, Rest rest) { session.Wait(rest.NextNumber()); }},
     {"clock", [](Session& session, Rest rest) { session.MoveClock(rest.NextNumber<double>()); }},

@@ -8,6 +8,7 @@
 #include "engine/net/web_client.h"
 #include "engine/storage/files.h"
 #include "engine/system/window.h"
+#include "framework/json/json.h"
 #include "playtest/view.h"
 
 namespace playtest {
@@ -103,6 +104,17 @@ bool Session::WaitFor(const std::function<bool()>& condition, float seconds) {
 void Session::Until(std::string_view screen) {
     if (WaitFor([&] { return IsOpen(screen); }, UntilLimit)) return;
     throw Failure(fmt::format("{} did not open; the screens are {}", screen, OpenScreens()));
+}
+
+void Session::Configure(std::string_view key, std::string_view json) {
+    if (started) throw Failure("settings must come before the game starts");
+    // The reader takes only an array or an object as a whole text.
+    const framework::JToken value = framework::JToken::OptParse(fmt::format("[{}]", json))[0];
+    if (value.IsNone()) throw Failure("that value is not JSON");
+    const std::filesystem::path file = desktop::HostSetup::Within(options.home).settingsFile;
+    framework::JObject settings = framework::JObject::OptParse(ReadFile(file).value_or(""));
+    settings.Set(key, value);
+    if (!WriteFile(file, settings.ToString())) throw Failure(fmt::format("{} cannot be written", file.string()));
 }
 
 Vec2 Session::Reach(std::string_view control) {

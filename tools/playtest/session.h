@@ -46,6 +46,8 @@ public:
     ~Session();
 
     bool HasStarted() const { return started; }
+    // Before the game starts: puts a value, written in JSON, into the desktop host's settings.
+    void Configure(std::string_view key, std::string_view json);
     const SessionOptions& Options() const { return options; }
     // Lets errors that hold the text pass.
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
