@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/system/engine.h"
 #include "framework/common/timer.h"
+#include "framework/text/localized_util.h"
 
 namespace client {
 
@@ -64,7 +65,10 @@ void TaviGameCenter::SetAccount(const std::string& uid, const std::string& name)
 
 void TaviGameCenter::RequestAPI(std::string_view name, const JToken& params, Callback callback) {
     if (!IsReachable()) {
-        Timer::EndOfFrame([callback = std::move(callback)] { callback({.transportError = "No platform is set"}); });
+        // The player may see this text, so it is the one that says the server cannot be reached.
+        Timer::EndOfFrame([callback = std::move(callback)] {
+            callback({.transportError = LocalizedUtil::T("GAMECLIENT_QUROPASSLOGIN_REQUESTCALLBACK_1")});
+        });
         return;
     }
     WebRequest request{.url = BaseURL() + PathOf(name),
