@@ -55,6 +55,7 @@ void BuyLimitedGiftDialog::Describe(Type<BuyLimitedGiftDialog>& type) {
 
 void BuyLimitedGiftDialog::Show(const Product& product) {
     if (!Client::Ins->Config.SupportIAP || !Services::Mall->CheckOnSale(product)) return;
+    if (!Services::Mall->CheckOfferRunning(product)) return;
     ModMenu::Ins()->Overlay({"UI/AlphaBG", "UI/TopPanel", "UI/BuyLimitedGiftDialog"}, product);
 }
 
@@ -66,6 +67,7 @@ void BuyLimitedGiftDialog::OnUIShowArgs(const Product& product) {
 void BuyLimitedGiftDialog::OnClickBuy() {
     // An earlier payment for it may have come through while the dialog was open.
     if (Services::Mall->JudgeLimitedGiftState(data.value().MallGiftType)) return CloseOwnGroup();
+    if (!Services::Mall->CheckOfferRunning(data->Product)) return CloseOwnGroup();
     Services::Mall->BuyProduct(data->Product, [items = data->GiftItems, group = OwnGroup()] {
         group.BackThis();
         GetItemDialog::Show(items);
