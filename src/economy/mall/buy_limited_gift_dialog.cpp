@@ -55,7 +55,6 @@ void BuyLimitedGiftDialog::Describe(Type<BuyLimitedGiftDialog>& type) {
 
 void BuyLimitedGiftDialog::Show(const Product& product) {
     if (!Client::Ins->Config.SupportIAP || !Services::Mall->CheckOnSale(product)) return;
-    if (!Services::Mall->CheckOfferRunning(product)) return;
     ModMenu::Ins()->Overlay({"UI/AlphaBG", "UI/TopPanel", "UI/BuyLimitedGiftDialog"}, product);
 }
 
