@@ -22,8 +22,13 @@ constexpr int BandPixels = 1 << 20;
 constexpr int FewestEighths = 2, AllEighths = 8;
 // As many as the bake leaves room for between sprites.
 constexpr int MipmapLevels = 2;
-// Each holds a page and its halved copy; more at once would only raise the peak of memory.
-constexpr std::ptrdiff_t Decoders = 2;
+// Each holds a page, decoded and waiting to be sent up; more at once would only raise the peak of memory.
+constexpr std::ptrdiff_t Slots = 2;
+
+std::counting_semaphore<Slots>& FreeSlots() {
+    static std::counting_semaphore<Slots> free(Slots);
+    return free;
+}
 
 template <class Function>
 Function* GlFunction(const char* name) {
@@ -138,6 +143,17 @@ TextureCache::Levels WithMipmaps(Bitmap picture, TextureCache::Shape shape) {
 
 }  // namespace
 
+TextureCache::Slot::~Slot() {
+    if (isTaken) FreeSlots().release();
+}
+
+bool TextureCache::Slot::Take() {
+    while (!isGivenUp) {
+        if (FreeSlots().try_acquire_for(10ms)) return isTaken = true;
+    }
+    return false;
+}
+
 void TextureCache::Destroy::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
@@ -200,14 +216,15 @@ void TextureCache::StartTransfer(Entry& entry, const Texture& texture, Shape sha
         Install(entry, WithMipmaps(texture.Load(ScaleOf(shape)), shape), shape, false);
         return;
     }
-    const auto decode = [read = texture.FileReader(), size = texture.Size(), shape] {
-        static std::counting_semaphore<Decoders> decoders(Decoders);
-        decoders.acquire();
+    entry.transfer = std::make_unique<Transfer>();
+    Transfer& transfer = *entry.transfer;
+    transfer.shape = shape;
+    const auto decode = [read = texture.FileReader(), size = texture.Size(), shape, place = transfer.slot.get()] {
+        if (!place->Take()) return Levels();
         std::optional<Bitmap> picture = Texture::DecodePage(read(), size, ScaleOf(shape));
-        decoders.release();
         return picture ? WithMipmaps(*std::move(picture), shape) : Levels();
     };
-    entry.transfer.emplace(Transfer{.decoding = std::async(std::launch::async, decode), .shape = shape});
+    transfer.decoding = std::async(std::launch::async, decode);
 }
 
 bool TextureCache::Advance() {
@@ -217,7 +234,10 @@ bool TextureCache::Advance() {
         if (transfer.decoding.valid()) {
             if (transfer.decoding.wait_for(0s) != std::future_status::ready) continue;
             transfer.levels = transfer.decoding.get();
-            if (transfer.levels.empty()) Log::Error("A picture is damaged, so only a lesser copy of it is shown");
+            if (transfer.levels.empty()) {
+                Log::Error("A picture is damaged, so only a lesser copy of it is shown");
+                transfer.slot = std::make_unique<Slot>();
+            }
         }
         if (!transfer.levels.empty()) return SendBand(entry);
     }

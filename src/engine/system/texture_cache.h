@@ -3,6 +3,7 @@
 // frame up, so its draft is shown while it is decoded on another thread and then sent up a band at a time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -48,8 +49,24 @@ private:
     };
     using Handle = std::unique_ptr<SDL_Texture, Destroy>;
 
-    // A picture on its way up.
+    // One of the few pictures that may be on their way up at once. The decoding thread waits for one, unless its
+    // transfer is given up first.
+    struct Slot {
+        ~Slot();
+        // False when given up.
+        bool Take();
+
+        std::atomic<bool> isGivenUp = false;
+        bool isTaken = false;
+    };
+    // A picture on its way up. Its slot goes last, after the decoding thread has finished.
     struct Transfer {
+        Transfer() = default;
+        Transfer(const Transfer&) = delete;
+        ~Transfer() { slot->isGivenUp = true; }
+        Transfer& operator=(const Transfer&) = delete;
+
+        std::unique_ptr<Slot> slot = std::make_unique<Slot>();
         std::future<Levels> decoding;
         Shape shape;
         Levels levels;
@@ -60,7 +77,7 @@ private:
         Handle texture;
         bool isDraft = false;
         Shape shape;
-        std::optional<Transfer> transfer;
+        std::unique_ptr<Transfer> transfer;
         std::size_t bytes = 0;
         Clock::time_point lastUsed;
     };
