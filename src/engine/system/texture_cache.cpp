@@ -167,11 +167,11 @@ TextureCache::Handle TextureCache::Create(IVec2 size) const {
     return made;
 }
 
-void TextureCache::Install(Entry& entry, const Levels& levels, Shape shape, bool isDraft) const {
+void TextureCache::Install(Entry& entry, std::span<const Bitmap> levels, Shape shape, bool isDraft) const {
     const Bitmap& picture = levels.front();
     entry = {.texture = Create(picture.size), .isDraft = isDraft, .shape = shape, .bytes = BytesOf(levels)};
     Send(entry.texture.get(), picture, {0, picture.size.y});
-    AddMipmaps(entry.texture.get(), std::span(levels).subspan(1));
+    AddMipmaps(entry.texture.get(), levels.subspan(1));
 }
 
 SDL_Texture* TextureCache::Full(const DrawList::Batch& batch) {
@@ -182,7 +182,7 @@ SDL_Texture* TextureCache::Full(const DrawList::Batch& batch) {
         if (entry.texture) {
             Send(entry.texture.get(), texture.Pixels(), changed);
         } else {
-            Install(entry, {texture.Pixels()}, {}, false);
+            Install(entry, {&texture.Pixels(), 1}, {}, false);
         }
         return entry.texture.get();
     }
@@ -197,7 +197,7 @@ SDL_Texture* TextureCache::Quick(const DrawList::Batch& batch) {
     const Texture& texture = *batch.texture;
     Entry& entry = entries[texture.Id()];
     if (!entry.texture && texture.IsPage()) {
-        if (const std::optional<Bitmap> draft = texture.LoadDraft()) Install(entry, {*draft}, {}, true);
+        if (const std::optional<Bitmap> draft = texture.LoadDraft()) Install(entry, {&*draft, 1}, {}, true);
     }
     // Small pictures and those made at run time come at once.
     if (!entry.texture || !texture.IsLoadable()) return Full(batch);

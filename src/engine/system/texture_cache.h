@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -83,7 +84,7 @@ private:
     };
 
     Handle Create(IVec2 size) const;
-    void Install(Entry& entry, const Levels& levels, Shape shape, bool isDraft) const;
+    void Install(Entry& entry, std::span<const Bitmap> levels, Shape shape, bool isDraft) const;
     void StartTransfer(Entry& entry, const Texture& texture, Shape shape) const;
     bool SendBand(Entry& entry) const;
 
