@@ -96,7 +96,9 @@ void ClientGUI::LayOut() {
     const int fixed = ScreenMode == ScreenFixMode::FixedHeight ? 1 : 0, free = 1 - fixed;
     scale = screen[fixed] / DesignResolution[fixed];
     VisibleSize = screen / scale;
-    OriginPos = {(DesignResolution[free] - VisibleSize[free]) / 2, 0};
+    // The design area is centred along the side that does not fill the screen.
+    OriginPos = {};
+    OriginPos[free] = (DesignResolution[free] - VisibleSize[free]) / 2;
     CenterPos = OriginPos + VisibleSize / 2.0f;
 }
 

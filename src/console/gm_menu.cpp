@@ -57,7 +57,7 @@ void GMMenu::Toggle() {
 
 void GMMenu::OnWinOpen() {
     const ClientGUI& gui = *ClientGUI::Ins;
-    const Vec2 corner(gui.OriginPos.x, gui.VisibleSize.y - StripHeight);
+    const Vec2 corner(gui.OriginPos.x, gui.OriginPos.y + gui.VisibleSize.y - StripHeight);
     Window.WinRect = {corner, corner + Vec2(gui.VisibleSize.x, StripHeight)};
     LetGameHearBackKey(*GetObject(), false);
 }

@@ -63,11 +63,22 @@ TEST_F(ConsoleTest, EveryChangeToThreeOrMoreFingersTogglesIt) {
     }
 }
 
-TEST_F(ConsoleTest, OnAWideScreenTheDesignAreaIsCentredAndTheStripSpansTheWidth) {
-    Engine::Get().SetScreenSize({2000, 1200});
-    Press(Key::F1);
+// The 800 x 600 design area is centred on the screen, and the strip runs along the screen's bottom edge.
+TEST_F(ConsoleTest, TheStripSpansTheScreenWhicheverSideOfTheDesignFillsIt) {
+    using enum ClientGUI::ScreenFixMode;
+    const std::tuple<ClientGUI::ScreenFixMode, Vec2, Rect> cases[] = {
+        {FixedHeight, {2000, 1200}, {{-100, 500}, {900, 600}}},
+        {FixedWidth, {1000, 1500}, {{0, 800}, {800, 900}}},
+    };
     const GMMenu* menu = Scene::Get().SceneRoots().front()->GetInChildren<GMMenu>();
-    EXPECT_EQ(menu->Window.WinRect, (Rect{{-100, 500}, {900, 600}}));
+    for (const auto& [mode, screen, strip] : cases) {
+        Engine::Get().SetScreenSize(screen);
+        ClientGUI::Ins->ScreenMode = mode;
+        ClientGUI::Ins->ChangeDesignResolution(800, 600);
+        Press(Key::F1);
+        EXPECT_EQ(menu->Window.WinRect, strip);
+        Press(Key::F1);
+    }
 }
 
 TEST_F(ConsoleTest, AnOwnerWithoutAWindowOpensNothing) {

@@ -55,6 +55,15 @@ TEST_F(EnergyTest, PointsAndTheRemainderAreEarnedWhileTheGameIsClosed) {
     EXPECT_NEAR(Energy().PassTime(), 400, 10);
 }
 
+TEST_F(EnergyTest, AClockSetBackDelaysTheNextPointByNoMoreThanAnInterval) {
+    Spend();
+    Pass(-4000);
+    Pass(MiscConfig::StrengthInterval - 10);
+    EXPECT_EQ(Energy().Strength(), 4);
+    Pass(20);
+    EXPECT_EQ(Energy().Strength(), 5);
+}
+
 TEST_F(EnergyTest, FreeTimeStacksCostsNothingAndCountsDownOnTheBar) {
     Wait(1);  // The bar slides in.
     Spend(5);

@@ -210,10 +210,13 @@ TEST_F(QuroAdsTest, TheHidingWindowGoesByWeekdayAndHour) {
         {"[[6,4],[0,24]]", true},  {"[[5,5],[0,8]]", true},  {"[[5,5],[9,24]]", true},  {"[[1,9],[0,24]]", true},
         {"[[1,5]]", true},         {"[5,5]", true},          {"[[5],[0,24]]", true}};
     EXPECT_TRUE(Ads().IsQuroAdReady());
+    AllowError("AdHideTime");
     for (const auto& [window, shows] : cases) {
         Client::Ins->Config.AdHideTime = JArray::Parse(window);
         EXPECT_EQ(Ads().IsQuroAdReady(), shows) << window;
     }
+    EXPECT_TRUE(Logged("AdHideTime [[1,9],[0,24]] is not"));
+    EXPECT_FALSE(Logged("AdHideTime [[6,4]"));
 }
 
 using DesktopEditionTest = support::GameFixture;

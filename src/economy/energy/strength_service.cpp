@@ -98,6 +98,8 @@ engine::Routine StrengthService::Regenerate(bool fromLoad) {
 }
 
 bool StrengthService::RecoverStep() {
+    // A clock set back would put the next point more than an interval away, for as long as it was set back.
+    if (PassTime() < 0) lastRecoverTime = TimeUtil::Timestamp();
     OnInRecover(strength, PassTime());
     const std::int64_t earned = PassTime() / MiscConfig::StrengthInterval;
     if (earned > 0) {

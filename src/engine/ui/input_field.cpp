@@ -53,6 +53,11 @@ void InputField::SetMasked(bool mask) {
     Show();
 }
 
+InputField* InputField::Editing() {
+    InputField* holder = PerRun<Keyboard>().holder;
+    return holder && holder->editing ? holder : nullptr;
+}
+
 void InputField::BeginEditing() {
     if (editing || !interactable || !IsActiveAndEnabled()) return;
     if (InputField* other = std::exchange(PerRun<Keyboard>().holder, this)) other->EndEditing();

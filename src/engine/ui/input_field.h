@@ -22,6 +22,8 @@ public:
     void SetMasked(bool mask);
 
     bool IsEditing() const { return editing; }
+    // The field that has the keys; null when none is being edited.
+    static InputField* Editing();
     void BeginEditing();
     void EndEditing();
 

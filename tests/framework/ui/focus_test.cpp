@@ -67,6 +67,13 @@ TEST_F(FocusTest, AnArrowLeadsToTheBestCandidate) {
     }
 }
 
+TEST_F(FocusTest, AnArrowThatTookTheFocusAwayIsFollowedByOneThatChoosesAgain) {
+    Layer(Control("A", "0 0", R"(<FocusItemMulti Rights="#Hidden"/>)") + Control("B", "200 0") +
+          R"(<Object name="Hidden" at="70 0" active="false"><FocusItem/></Object>)");
+    EXPECT_EQ(After(Key::Right), "");
+    EXPECT_EQ(After(Key::Right), "A");
+}
+
 TEST_F(FocusTest, TheTopLayerHasTheFocusAndGivesItBackToWhatWasClicked) {
     Layer(Control("A", "0 0") + Control("B", "200 0"), R"(PriorityLevel="3")");
     After(Key::Right);
@@ -147,6 +154,15 @@ TEST_F(FocusTest, AFieldKeepsItsTextWhileItHasTheFocus) {
     EXPECT_EQ(field->GetText(), "Pip");
 }
 
+TEST_F(FocusTest, AFieldGivesUpTheKeysWhenTheFocusGoesToAnotherLayer) {
+    const InputField* field = Layer(R"(<Object use="Kit/Field"/>)")->GetInChildren<InputField>();
+    After(Key::Return);
+    ASSERT_TRUE(field->IsEditing());
+    Layer(Control("A", "0 0") + Control("B", "200 0"), R"(PriorityLevel="1")");
+    EXPECT_FALSE(field->IsEditing());
+    EXPECT_EQ(After(Key::Right), "B");
+}
+
 TEST_F(FocusTest, AScrollViewMovesJustEnoughToShowTheFocusedRow) {
     ScrollView* view = Layer(R"(<Object size="300 250"><ScrollView content="#Rows"/><Object name="Rows" size="300 500">
         <Object each="y: -50 -150 -250 -350" name="Row{y}" anchor="top" at="0 {y}" size="300 100">
@@ -160,6 +176,10 @@ TEST_F(FocusTest, AScrollViewMovesJustEnoughToShowTheFocusedRow) {
         RunFor(1);
         EXPECT_NEAR(view->Offset(), offset, 0.5f) << Focused();
     }
+    // While the row keeps the focus, the list cannot be moved away from it.
+    view->GlideTo(250, 0.1f);
+    RunFor(1);
+    EXPECT_NEAR(view->Offset(), 100, 0.5f);
 }
 
 TEST_F(FocusTest, TheArrowsReachTheLastCellOfARecyclingGrid) {

@@ -68,8 +68,13 @@ void QuroAds::GetAd(AdHandler onDone) {
 
 bool QuroAds::IsShow() const {
     const std::optional<JArray>& window = Client::Ins->Config.AdHideTime;
-    const std::optional<AdShowTime> showTime = window ? AdShowTime::Parse(*window) : std::nullopt;
-    return !showTime || showTime->IsShow();
+    if (!window) return true;
+    const std::optional<AdShowTime> showTime = AdShowTime::Parse(*window);
+    if (!showTime) {
+        Log::Error("[QuroAds] AdHideTime {} is not [[day, day], [hour, hour]] in 0-6 and 0-24", window->ToString());
+        return true;
+    }
+    return showTime->IsShow();
 }
 
 }  // namespace client

@@ -109,7 +109,7 @@ void FocusControl::DoPointerClick() {
 }
 
 Vec2 FocusControl::GetFocusPos(bool ownRectOnly) const {
-    if (ownRectOnly || ForceFocusPos) return FocusItem::GetFocusPos(ownRectOnly);
+    if (ownRectOnly || (ForceFocusPos && ForceFocusPos->IsActive())) return FocusItem::GetFocusPos(ownRectOnly);
     return Target->WorldRect().At(FingerPlace) + OffsetPos;
 }
 

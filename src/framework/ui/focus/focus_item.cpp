@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "framework/ui/focus/focus_manager.h"
 #include "framework/ui/widgets/grey_tool.h"
 
@@ -164,6 +165,11 @@ Vec2 FocusItem::GetFocusPos(bool ownRectOnly) const {
 
 void FocusItem::OnFocused() {
     if (FocusManager::Ins().ClickEnable) OnGetFocus();
+    EndTyping();
+}
+
+void FocusItem::EndTyping() {
+    if (InputField* field = InputField::Editing()) field->EndEditing();
 }
 
 void FocusItem::OnLostFocuse() {

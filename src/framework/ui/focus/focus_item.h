@@ -93,6 +93,8 @@ protected:
     bool IsRelated(const FocusItem& other) const;
     bool AcceptsClicks() const;
     void NoteClick();
+    // The keys belong to the focus again, and no longer to a text field that is being edited.
+    static void EndTyping();
 
 private:
     Routine RegisterSoon();

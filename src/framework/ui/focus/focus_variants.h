@@ -12,7 +12,10 @@ namespace framework {
 // Tells of the focus even while a guide has switched the clicks off.
 class FocusGuideItem : public FocusItem {
 public:
-    void OnFocused() override { OnGetFocus(); }
+    void OnFocused() override {
+        OnGetFocus();
+        EndTyping();
+    }
 };
 
 // An arrow leads to the first active control of its list, and to none when all of those are hidden.
