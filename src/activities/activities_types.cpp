@@ -33,9 +33,6 @@ void RegisterTypes() {
     Types::Register<FriendCoinDialog>("FriendCoinDialog");
     Types::Register<SnailChatBubble>("SnailChatBubble");
     Types::Register<CatFriend>("CatFriend");
-    Types::Register<FriendPoint>("FriendPoint");
-    Types::Register<CoinPopItem>("CoinPopItem");
-    Types::Register<CardPopItem>("CardPopItem");
     Types::Register<DrawItem>("DrawItem");
     Types::Register<LuckyDrawDialog>("LuckyDrawDialog");
     Types::Register<MailDialog>("MailDialog");

@@ -1,27 +1,84 @@
-// How long a change of room holds a frame up, and how many pictures stay loaded. Every frame is really drawn.
+// How long a change of room holds a frame up, how many pictures stay loaded, and how many draw calls the home screen
+// takes. Every frame is really drawn.
 #include <benchmark/benchmark.h>
 
 #include <thread>
 
 #include "bench/clocks.h"
+#include "client/core/defines.h"
+#include "engine/render/draw_list.h"
 #include "engine/system/window.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "home/houses/house_service.h"
 #include "home/picker/scene_dialog.h"
 #include "home/room/room_manager.h"
+#include "playtest/campaign.h"
 #include "playtest/session.h"
 
 namespace {
 
 using namespace home;
 
+using Start = void (*)(playtest::Session&);
+
+void FirstRoom(playtest::Session& session) {
+    EncryptedPrefs::SetInt("PlotIndex", 1);
+    session.Until("UI/LoadingDialog");
+}
+
+// By then every button of the home screen is there.
+void LateCampaign(playtest::Session& session) {
+    playtest::Campaign(session, 40);
+}
+
+// What no player has yet at level 40: every cat, outfit and toy in the kitchen, furnished, with litter about.
+constexpr std::pair<std::string_view, std::string_view> Crowd[] = {
+    {"Cat_102", R"({"IsFirstBedRoomUnlock":true,"InRoom":103,"InHouse":101,"Hunger":10})"},
+    {"Cat_103", R"({"IsFirstBedRoomUnlock":true,"InRoom":103,"InHouse":101})"},
+    {"Cat_104", R"({"IsFirstBedRoomUnlock":true,"InRoom":103,"InHouse":101,"Clean":10})"},
+    {"Cat_108", R"({"IsFirstBedRoomUnlock":true,"InRoom":103,"InHouse":101})"},
+    {"CatDecorateInfo",
+     R"({"101":{"IsFirstBedRoomUnlock":true,"AtCat":102},"106":{"IsFirstBedRoomUnlock":true,"AtCat":102},)"
+     R"("102":{"IsFirstBedRoomUnlock":true,"AtCat":103},"107":{"IsFirstBedRoomUnlock":true,"AtCat":103},)"
+     R"("103":{"IsFirstBedRoomUnlock":true,"AtCat":104},"108":{"IsFirstBedRoomUnlock":true,"AtCat":104},)"
+     R"("104":{"IsFirstBedRoomUnlock":true,"AtCat":108}})"},
+    {"FreeDecorate_101", R"({"IsOwn":true,"InRoom":103,"X":-3,"Y":-3.5})"},
+    {"FreeDecorate_102", R"({"IsOwn":true,"InRoom":103,"X":-1.5,"Y":-3.4})"},
+    {"FreeDecorate_201", R"({"IsOwn":true,"InRoom":103,"X":0,"Y":-3.6})"},
+    {"FreeDecorate_202", R"({"IsOwn":true,"InRoom":103,"X":1.5,"Y":-3.3})"},
+    {"FreeDecorate_203", R"({"IsOwn":true,"InRoom":103,"X":3,"Y":-3.5})"},
+    {"FreeDecorate_204", R"({"IsOwn":true,"InRoom":103,"X":-3.2,"Y":-5})"},
+    {"FreeDecorate_205", R"({"IsOwn":true,"InRoom":103,"X":-1.6,"Y":-4.8})"},
+    {"FreeDecorate_206", R"({"IsOwn":true,"InRoom":103,"X":0.2,"Y":-5.1})"},
+    {"FreeDecorate_207", R"({"IsOwn":true,"InRoom":103,"X":1.7,"Y":-4.9})"},
+    {"FreeDecorate_208", R"({"IsOwn":true,"InRoom":103,"X":3.1,"Y":-5.2})"},
+    {"FreeDecorate_209", R"({"IsOwn":true,"InRoom":103,"X":-2.4,"Y":-5.9})"},
+    {"FreeDecorate_210", R"({"IsOwn":true,"InRoom":103,"X":2.4,"Y":-5.8})"},
+    {"CatShitInfo", R"([{"x":-3.5,"y":-5.9},{"x":0.8,"y":-4.2},{"x":3.4,"y":-4.4}])"},
+    {"FixedDecorate_321", R"({"UsingIndex":1,"IsFirstBedRoomUnlock":true,"0":true,"1":true})"},
+    {"FixedDecorate_322", R"({"UsingIndex":2,"IsFirstBedRoomUnlock":true,"0":true,"1":true,"2":true})"},
+    {"FixedDecorate_323", R"({"UsingIndex":1,"IsFirstBedRoomUnlock":true,"0":true,"1":true})"},
+    {"FixedDecorate_324", R"({"UsingIndex":0,"IsFirstBedRoomUnlock":true,"0":true})"},
+    {"FixedDecorate_325", R"({"UsingIndex":1,"IsFirstBedRoomUnlock":true,"0":true,"1":true})"},
+    {"FixedDecorate_326", R"({"UsingIndex":2,"IsFirstBedRoomUnlock":true,"0":true,"1":true,"2":true})"},
+};
+
+void CrowdedKitchen(playtest::Session& session) {
+    LateCampaign(session);
+    session.Quit();
+    session.Restart();
+    EncryptedPrefs::SetInt(client::Defines::CurrentRoomId, 103);
+    for (const auto& [key, value] : Crowd) EncryptedPrefs::SetString(key, value);
+    LateCampaign(session);
+}
+
 class DrawnGame {
 public:
-    DrawnGame() {
-        EncryptedPrefs::SetInt("PlotIndex", 1);
-        session.Until("UI/LoadingDialog");
+    explicit DrawnGame(Start start = FirstRoom) {
+        start(session);
         Run(4);
         longest = longestWork = 0;
+        mostCalls = 0;
     }
 
     // `first` counts as part of the first frame.
@@ -30,7 +87,9 @@ public:
             const double start = bench::RealMillis(), workStart = bench::CpuMillis();
             if (first) std::exchange(first, {})();
             session.RunFrame();
-            window.Present(Engine::Get().BuildDrawList());
+            const DrawList& list = Engine::Get().BuildDrawList();
+            window.Present(list);
+            mostCalls = std::max(mostCalls, list.Batches().size());
             longest = std::max(longest, bench::RealMillis() - start);
             longestWork = std::max(longestWork, bench::CpuMillis() - workStart);
             // At the game's own pace, or frames would queue up in the driver and one of them would wait for all.
@@ -44,12 +103,14 @@ public:
         state.counters["longest frame ms"] = longest;
         state.counters["longest work ms"] = longestWork;
         state.counters["loaded MB"] = static_cast<double>(window.TextureBytes()) / (1 << 20);
+        state.counters["draw calls"] = static_cast<double>(mostCalls);
     }
 
 private:
     Window window{"Bench", Window::Kind::Offscreen};
     playtest::Session session{{.size = window.PixelSize()}};
     double longest = 0, longestWork = 0;
+    std::size_t mostCalls = 0;
 };
 
 void IdleRoom(benchmark::State& state) {
@@ -58,6 +119,15 @@ void IdleRoom(benchmark::State& state) {
     game.Report(state);
 }
 BENCHMARK(IdleRoom)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Long enough for the cats to walk, pose and ask for things.
+void LateHome(benchmark::State& state, Start start) {
+    DrawnGame game(start);
+    for ([[maybe_unused]] auto round : state) game.Run(30);
+    game.Report(state);
+}
+BENCHMARK_CAPTURE(LateHome, AsPlayed, LateCampaign)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LateHome, Crowded, CrowdedKitchen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Shabby rooms are the worst case: they have the most pictures.
 void ChangeRoom(benchmark::State& state) {

@@ -1,7 +1,5 @@
 #include "activities/friend/friend_markers.h"
 
-#include "activities/friend/friend_coin_dialog.h"
-#include "activities/postcards/post_card_dialog.h"
 #include "client/core/defines.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
@@ -38,18 +36,6 @@ Routine CatFriend::LeaveInTime() {
     while (TimeUtil::Timestamp() < friendExistData->FriendLeaveTime) co_await Seconds(1);
     if (guideTip) guideTip->Destroy();
     GetObject()->Destroy();
-}
-
-void FriendPoint::Describe(Type<FriendPoint>& type) {
-    type.Field("standPoints", &FriendPoint::standPoints);
-}
-
-void CoinPopItem::OnPointerClick(const PointerEvent&) {
-    FriendCoinDialog::Show();
-}
-
-void CardPopItem::OnPointerClick(const PointerEvent&) {
-    PostCardDialog::Show();
 }
 
 }  // namespace activities

@@ -1,8 +1,7 @@
-// Pieces that a room's template may use to show the visiting friend in person.
+// The visiting friend in person, for a room's template that places him.
 #pragma once
 
 #include "activities/friend/friend_service.h"
-#include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 
 namespace activities {
@@ -23,28 +22,6 @@ private:
 
     std::optional<FriendExistData> friendExistData;
     engine::Ref<engine::Object> popObj, coinObj, cardObj, guideTip;
-};
-
-// The places where he can stand.
-class FriendPoint : public engine::Component {
-public:
-    static void Describe(engine::Type<FriendPoint>& type);
-
-    engine::Object* GetPointByIndex(int index) const { return standPoints.at(index); }
-
-private:
-    std::vector<engine::Ref<engine::Object>> standPoints;
-};
-
-// These two open a fresh gift at every tap, so whoever places one must take it away again.
-class CoinPopItem : public engine::Component, public engine::PointerHandler {
-public:
-    void OnPointerClick(const engine::PointerEvent&) override;
-};
-
-class CardPopItem : public engine::Component, public engine::PointerHandler {
-public:
-    void OnPointerClick(const engine::PointerEvent&) override;
 };
 
 }  // namespace activities

@@ -21,7 +21,6 @@ public:
     // ---- The counter. It carries over days and restarts; only a lucky draw empties it.
     bool CanReceive() const { return onlineTime >= onlineMaxTime; }
     std::int64_t SurplusTime() const { return onlineMaxTime - onlineTime; }
-    std::int64_t OnlineMaxTime() const { return onlineMaxTime; }
     // Fills it at once.
     void OnLineTimeAdd();
     void ResetOnlineTime();

@@ -24,7 +24,7 @@ void ToLuckyDraw::Show() {
 
 void ToLuckyDraw::OnClick() {
     if (!Services::OnlineBox->CanReceive()) return CommonTip::Show(LocalizedUtil::T("UI_ONLINEBOX_ONCLICK"));
-    ModMenu::Ins()->BackTo(story::MainBoard::Group());
+    story::MainBoard::BackToHome();
     LuckyDrawDialog::Show();
 }
 

@@ -94,7 +94,6 @@ void TodayService::CheckRefresh() {
     ResetPauseWatchTimes();
     ResetMallWatchAdTimes();
     Save();
-    OnTodayChange();
     Log::Info("[Today] 今日数值刷新");
 }
 

@@ -7,7 +7,6 @@
 #include "client/core/service.h"
 #include "economy/inventory/item.h"
 #include "economy/mall/mall_service.h"
-#include "engine/core/event.h"
 #include "framework/storage/stored_value.h"
 
 namespace activities {
@@ -50,7 +49,6 @@ public:
 
     // Every timed offer that has ever been started, for the home screen's bubbles.
     std::vector<economy::MallGiftType> todayGift;
-    engine::Event<> OnTodayChange;
 
 private:
     void CheckRefresh();

@@ -7,6 +7,8 @@ namespace {
 
 // How far back a shape may look for a batch to join.
 constexpr std::size_t LookBack = 16;
+// Beyond that many shapes in a batch, the grid alone decides, so that a crowded frame stays cheap.
+constexpr std::size_t MostShapesToCompare = 64;
 
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
@@ -36,7 +38,8 @@ void DrawList::Add(const Texture& texture, const Rect& clip, std::span<const Ver
     for (const int index : indices) batch.indices.push_back(first + index);
 }
 
-// A shape may join an earlier batch as long as it touches nothing that was added in between.
+// A shape may join an earlier batch as long as it touches nothing that was added in between. The earliest such batch
+// is taken: that leaves the later ones free for what has to lie above them, such as a caption over its button.
 DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds) {
     const Vec2 toGrid = Vec2(GridSize) / Vec2(size);
     const IVec2 low = glm::clamp(IVec2(bounds.min * toGrid), 0, GridSize - 1);
@@ -46,12 +49,8 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, co
     Batch* found = nullptr;
     for (std::size_t back = 1; back <= std::min(count, LookBack); ++back) {
         Batch& batch = batches[count - back];
-        if (batch.texture == &texture && batch.clip == clip) {
-            found = &batch;
-            break;
-        }
-        const auto touches = [&](std::uint64_t row) { return (row & columns) != 0; };
-        if (std::any_of(&batch.covered[low.y], &batch.covered[high.y] + 1, touches)) break;
+        if (batch.texture == &texture && batch.clip == clip) found = &batch;
+        if (Touches(batch, bounds, low, high, columns)) break;
     }
     if (!found) {
         if (count == batches.size()) batches.emplace_back();
@@ -62,9 +61,23 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, co
         found->vertices.clear();
         found->indices.clear();
         found->covered.fill(0);
+        found->shapes.clear();
     }
     for (int row = low.y; row <= high.y; ++row) found->covered[row] |= columns;
+    found->shapes.push_back(bounds);
     return *found;
+}
+
+// The grid rules most shapes out at once; the bounds then tell neighbours that only share a cell apart. Shared edges
+// count as touching, since rounding may carry either shape a little over them.
+bool DrawList::Touches(const Batch& batch, const Rect& bounds, IVec2 low, IVec2 high, std::uint64_t columns) {
+    const auto inCells = [&](std::uint64_t row) { return (row & columns) != 0; };
+    if (std::none_of(&batch.covered[low.y], &batch.covered[high.y] + 1, inCells)) return false;
+    if (batch.shapes.size() > MostShapesToCompare) return true;
+    return std::ranges::any_of(batch.shapes, [&](const Rect& shape) {
+        return shape.min.x <= bounds.max.x && bounds.min.x <= shape.max.x && shape.min.y <= bounds.max.y &&
+               bounds.min.y <= shape.max.y;
+    });
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {

@@ -27,8 +27,9 @@ public:
         Rect clip;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
-        // Which cells of a coarse grid over the window it touches.
+        // Which cells of a coarse grid over the window it touches, and, for a closer look, each shape's bounds.
         std::array<std::uint64_t, GridSize> covered{};
+        std::vector<Rect> shapes;
     };
 
     void Reset(IVec2 windowSize);
@@ -41,6 +42,7 @@ public:
 
 private:
     Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds);
+    static bool Touches(const Batch& batch, const Rect& bounds, IVec2 low, IVec2 high, std::uint64_t columns);
 
     IVec2 size{};
     // Kept beyond `count` for their memory.

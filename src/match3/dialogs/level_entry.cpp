@@ -4,7 +4,6 @@
 #include "economy/energy/strength_service.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
-#include "framework/ui/stack/ui_mod.h"
 #include "match3/board/board.h"
 #include "match3/page/game_board.h"
 #include "story/home_screen/main_board.h"
@@ -27,15 +26,9 @@ void ReplayLevel(std::vector<StartProp> startItems) {
     if (!CheckPlayable(level)) return;
     client::Services::Strength->UseStrengthOnce([&](bool allowed) {
         if (!allowed) return CommonTip::Show(LocalizedUtil::T("UI_REPLAYGAMEDIALOG_ONBTNREPLAYCLICK"));
-        BackToHome();
+        story::MainBoard::BackToHome();
         GameBoard::Show(std::move(level), std::move(startItems));
     });
-}
-
-bool BackToHome() {
-    const UIGroup home = story::MainBoard::Group();
-    if (home.IsOpen()) ModMenu::Ins()->BackTo(home);
-    return home.IsOpen();
 }
 
 }  // namespace match3

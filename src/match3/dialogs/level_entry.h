@@ -1,4 +1,4 @@
-// The ways into a level and out of it that the dialogs share.
+// The ways into a level that the dialogs share.
 #pragma once
 
 #include <vector>
@@ -20,7 +20,5 @@ economy::ItemType DrawStartProp();
 bool CheckPlayable(const LevelLoader& level);
 // Starts the running level afresh for a point of energy, or says that there is none.
 void ReplayLevel(std::vector<StartProp> startItems);
-// Closes everything above the home screen. False when that is not open.
-bool BackToHome();
 
 }  // namespace match3

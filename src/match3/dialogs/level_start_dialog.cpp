@@ -152,7 +152,7 @@ void LevelStartDialog::OnSkipClick() {
 void LevelStartDialog::SkipLevel() {
     Services::Common->SkipHardLevel(Services::Common->Level);
     story::MainBoard::Ins()->SetLevelText();
-    BackToHome();
+    story::MainBoard::BackToHome();
     StatEvent::LevelProgress.Trigger({{"HardLevelSkip", std::to_string(Services::Common->Level)}});
     Timer::RunRoutine(CheckAutoLevek());
 }

@@ -10,6 +10,7 @@
 #include "framework/ui/stack/ui_mod.h"
 #include "match3/dialogs/level_entry.h"
 #include "match3/page/item_display.h"
+#include "story/home_screen/main_board.h"
 
 namespace match3 {
 
@@ -59,7 +60,7 @@ void LoseDialog::OnGetRewardClick() {
 }
 
 void LoseDialog::OnBtnGiveUpClick() {
-    BackToHome();
+    story::MainBoard::BackToHome();
 }
 
 }  // namespace match3

@@ -10,7 +10,6 @@
 #include "economy/inventory/misc_config.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
-#include "engine/ui/button.h"
 #include "framework/common/time_util.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"

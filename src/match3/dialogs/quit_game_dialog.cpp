@@ -2,7 +2,7 @@
 
 #include "engine/assets/type.h"
 #include "framework/ui/stack/ui_mod.h"
-#include "match3/dialogs/level_entry.h"
+#include "story/home_screen/main_board.h"
 
 namespace match3 {
 
@@ -17,7 +17,7 @@ void QuitGameDialog::Show() {
 }
 
 void QuitGameDialog::OnBtnQuitClick() {
-    BackToHome();
+    story::MainBoard::BackToHome();
 }
 
 }  // namespace match3

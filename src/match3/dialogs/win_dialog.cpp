@@ -8,8 +8,6 @@
 #include "economy/inventory/common_service.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/button.h"
 #include "framework/common/utils.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/stack/ui_mod.h"
@@ -104,7 +102,7 @@ void WinDialog::PayBonus() {
 }
 
 void WinDialog::OnBtnContinueClick() {
-    if (BackToHome()) story::MainBoard::Ins()->AutoLevelClick();
+    if (story::MainBoard::BackToHome()) story::MainBoard::Ins()->AutoLevelClick();
 }
 
 }  // namespace match3

@@ -5,14 +5,14 @@
 #include "client/core/defines.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
-#include "framework/storage/encrypted_prefs.h"
+#include "framework/common/utils.h"
 #include "match3/board/board_asset_path.h"
 
 namespace match3 {
 
 using client::Services;
-using framework::EncryptedPrefs;
 using framework::JObject;
+using framework::Utils;
 
 namespace {
 
@@ -56,7 +56,7 @@ constexpr Gift LevelHelpSendItem[] = {
 constexpr int GiftAmount = 4;
 
 JObject LevelHelpsDone() {
-    return JObject::OptParse(EncryptedPrefs::GetString(client::Defines::LevelHelps));
+    return Utils::GetJson(client::Defines::LevelHelps).OptObject();
 }
 
 bool IsDone(int level) {
@@ -66,7 +66,7 @@ bool IsDone(int level) {
 void MarkDone(int level) {
     JObject done = LevelHelpsDone();
     done.Set(level, true);
-    EncryptedPrefs::SetString(client::Defines::LevelHelps, done.ToString());
+    Utils::SaveJson(client::Defines::LevelHelps, done);
 }
 
 void SendItem(int level) {

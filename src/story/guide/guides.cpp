@@ -72,10 +72,6 @@ bool Guides::InAnyGuide() {
     return ModPlot::Ins() && Ins().guideType != GuideType::None;
 }
 
-void Guides::StarGuide(float wait) {
-    if (InAnyGuide()) Ins().Display(wait);
-}
-
 std::string Guides::StepTemplate(GuideType type, int step) {
     return fmt::format("Plot/Guide/{}_{}", EnumNames(type).at(static_cast<size_t>(type)).name, step);
 }

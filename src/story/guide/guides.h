@@ -30,8 +30,6 @@ public:
     static bool HideGuide(GuideType type, int step);
     static bool InGuide(GuideType type, int step);
     static bool InAnyGuide();
-    // Shows the current step, whichever it is.
-    static void StarGuide(float wait);
 
     // "Plot/Guide/ObtainToy_2".
     static std::string StepTemplate(GuideType type, int step);

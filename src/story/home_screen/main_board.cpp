@@ -80,6 +80,12 @@ UIGroup MainBoard::Group() {
     return Ins() ? Ins()->OwnGroup() : UIGroup();
 }
 
+bool MainBoard::BackToHome() {
+    const UIGroup home = Group();
+    if (home.IsOpen()) ModMenu::Ins()->BackTo(home);
+    return home.IsOpen();
+}
+
 void MainBoard::OnUIShow(UIArgs args) {
     SingleUiBehaviour::OnUIShow(args);
     SetOnlineBoxAndAdsBtn();

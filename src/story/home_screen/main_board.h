@@ -33,6 +33,8 @@ public:
     static void Show();
     // For dialogs that return straight to the home screen.
     static framework::UIGroup Group();
+    // Closes everything above the home screen. False when that is not open.
+    static bool BackToHome();
     // ShowOrHideUI, if there is a home screen.
     static void SlideControls(bool show, float duration = SlideTime);
 

@@ -148,12 +148,6 @@ std::vector<PlotStepData*> PlotService::CheckDecorateTip(int roomId) const {
     return steps;
 }
 
-int PlotService::GetTotalMovePointByRoomId(int roomId) const {
-    int total = 0;
-    for (const auto& [id, plot] : plotDict) total += plot->InRoom == roomId ? plot->MovePoint : 0;
-    return total;
-}
-
 int PlotService::GetCurrentRoomCostMovePoints(int roomId) const {
     const auto found = RoomCurrentMovePoint.find(roomId);
     return found == RoomCurrentMovePoint.end() ? 0 : found->second;

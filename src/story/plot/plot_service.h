@@ -33,7 +33,6 @@ public:
     // The steps that wait to change that room, one for each plot. Empty while the story is set elsewhere.
     std::vector<PlotStepData*> CheckDecorateTip(int roomId) const;
 
-    int GetTotalMovePointByRoomId(int roomId) const;
     int GetCurrentRoomCostMovePoints(int roomId) const;
 
     // The stars spent on each room.

@@ -44,7 +44,7 @@ TEST_F(LevelPage, ThePotTakesFiveCoinsAtMostOnceItIsUnlocked) {
         OpenLevel(level);
         const int before = Services::SavingPot->SavedMoney;
         GameBoard::Ins()->CombineReward({}, 8);
-        BackToHome();
+        story::MainBoard::BackToHome();
         Wait(1.2f);
         EXPECT_EQ(Services::SavingPot->SavedMoney - before, coins * MiscConfig::CombineReward);
     }

@@ -5,9 +5,9 @@
 #include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
 #include "match3/board/board.h"
-#include "match3/dialogs/level_entry.h"
 #include "match3/dialogs/level_start_dialog.h"
 #include "match3/page/game_board.h"
+#include "story/home_screen/main_board.h"
 #include "support/game_fixture.h"
 
 namespace match3 {
@@ -37,14 +37,14 @@ protected:
     }
 
     void OpenStart(int level) {
-        BackToHome();
+        story::MainBoard::BackToHome();
         Services::Common->Level = level;
         LevelStartDialog::Show();
         Wait(0.5f);
     }
     // Without spending energy.
     void OpenLevel(int level) {
-        BackToHome();
+        story::MainBoard::BackToHome();
         Services::Common->Level = level;
         GameBoard::Show(LevelLoader(level));
         AwaitTurn();

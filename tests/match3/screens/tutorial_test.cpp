@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
 #include "match3/screens/level_screen_fixture.h"
 #include "match3/tutorial/level_helper.h"
@@ -69,6 +70,14 @@ TEST_F(Tutorial, LeftHalfWayItRunsAgainAndGivesOnlyToEmptyHands) {
     OpenLevel(12);
     EXPECT_EQ(StepPath(), "LevelHelps/Level12Step1");
     EXPECT_EQ(Stock(Goods::Hammer), 4);
+}
+
+TEST_F(Tutorial, ADamagedRecordOfThoseSeenIsSetAsideAndTheyRunAgain) {
+    AllowError("is damaged");
+    framework::EncryptedPrefs::SetString("LevelHelps", R"({"1": tr)");
+    OpenLevel(1);
+    EXPECT_TRUE(session.WaitFor([] { return StepPath() == "LevelHelps/Level1Step1"; }, 30));
+    EXPECT_TRUE(Logged("\"LevelHelps\" is damaged"));
 }
 
 TEST_F(Tutorial, TheBackKeyLeavesTheTaughtBoosterArmed) {
