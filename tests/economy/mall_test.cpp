@@ -114,6 +114,26 @@ TEST_F(MallTest, OffersAreListedLatestFirstAndEndWithTheirBubble) {
     EXPECT_THAT(RunningOffers(), testing::ElementsAre(MallGiftType::FindDream));
 }
 
+TEST_F(MallTest, AnOfferThatEndsWhileItIsShownIsNoLongerSold) {
+    Mall().SetStartHelpHeartGiftTime();
+    BuyLimitedGiftDialog::Show(Mall().GetGiftByType(MallGiftType::Help));
+    MoveClock(Mall().GetRealTime(MallGiftType::Help));
+    Tap("Buy");
+    Frames(3);
+    EXPECT_TRUE(ShowsKey("MALL_OFFER_ENDED"));
+    EXPECT_FALSE(IsOpen("Desktop/PracticeStore") || IsOpen("UI/BuyLimitedGiftDialog"));
+
+    Mall().SetStartHelpHeartGiftTime();
+    MallDialog::Show(MallDialog::GiftPage);
+    MoveClock(Mall().GetRealTime(MallGiftType::Help));
+    Tap("Help/Buy");
+    Frames(3);
+    EXPECT_TRUE(IsOpen("UI/MallDialog"));
+    EXPECT_FALSE(IsOpen("UI/BuyLimitedGiftDialog"));
+    EXPECT_FALSE(Shows("Helping Paw"));
+    EXPECT_EQ(Mall().Consume, 0);
+}
+
 TEST_F(MallTest, APurchaseClosesOnlyItsOwnDialog) {
     BuyNormalGiftDialog::Show(Mall().GetGiftByType(MallGiftType::Warm));
     Tap("Buy");

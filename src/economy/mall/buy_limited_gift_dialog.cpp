@@ -66,6 +66,7 @@ void BuyLimitedGiftDialog::OnUIShowArgs(const Product& product) {
 void BuyLimitedGiftDialog::OnClickBuy() {
     // An earlier payment for it may have come through while the dialog was open.
     if (Services::Mall->JudgeLimitedGiftState(data.value().MallGiftType)) return CloseOwnGroup();
+    if (!Services::Mall->CheckOfferRunning(data->Product)) return CloseOwnGroup();
     Services::Mall->BuyProduct(data->Product, [items = data->GiftItems, group = OwnGroup()] {
         group.BackThis();
         GetItemDialog::Show(items);

@@ -18,11 +18,11 @@ public:
     static void Show(int page = DiamondPage);
 
     void RefreshDiamonds();
+    void RefreshGifts();
 
 private:
     void OnUIShowArgs(int page);
     void OnMallTabChange(int page);
-    void RefreshGifts();
 
     std::vector<engine::Ref<MallTab>> tabs;
     engine::Ref<engine::Object> diamondParent, giftParent;

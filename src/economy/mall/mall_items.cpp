@@ -78,7 +78,10 @@ void MallGiftItem::OnClickBuy() {
     const Product gift = data.value().Product;
     const GiftType kind = MallService::JudgeGiftPruductType(gift);
     if (kind == GiftType::LimitedTime) {
-        GetObject()->GetInParents<MallDialog>()->CloseOwnGroup();
+        const Ref<MallDialog> mall = GetObject()->GetInParents<MallDialog>();
+        // The page lists what ran when it was built; this offer has ended since.
+        if (!Services::Mall->CheckOfferRunning(gift)) return mall->RefreshGifts();
+        mall->CloseOwnGroup();
         BuyLimitedGiftDialog::Show(gift);
     } else if (kind == GiftType::Normal) {
         BuyNormalGiftDialog::Show(gift);

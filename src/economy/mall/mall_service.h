@@ -69,6 +69,8 @@ public:
     void SetMallGiftBuyState(MallGiftType kind);
     // Whether it has been bought.
     bool JudgeLimitedGiftState(MallGiftType kind) const;
+    // A screen can outlive the offer that it shows; an offer that has ended is not sold. Tells the player so.
+    bool CheckOfferRunning(const Product& gift) const;
 
     ProductList Products, DiamondProducts, GiftProducts, VipProducts, SavingProducts, Passports;
 

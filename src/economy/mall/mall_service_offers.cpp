@@ -1,6 +1,8 @@
 #include "economy/mall/mall_service.h"
 #include "engine/core/log.h"
 #include "framework/common/time_util.h"
+#include "framework/text/localized_util.h"
+#include "framework/ui/dialogs/common_tip.h"
 
 namespace economy {
 
@@ -52,6 +54,12 @@ void MallService::SetMallGiftBuyState(MallGiftType kind) {
 bool MallService::JudgeLimitedGiftState(MallGiftType kind) const {
     if (IsTimed(kind)) return offers[IndexOf(kind)].isBought;
     Log::Error("没有对应的限时类型");
+    return false;
+}
+
+bool MallService::CheckOfferRunning(const Product& gift) const {
+    if (JudgeGiftPruductType(gift) != GiftType::LimitedTime || GetRealTime(JudgeMallGiftType(gift)) > 0) return true;
+    CommonTip::Show(LocalizedUtil::T("MALL_OFFER_ENDED"));
     return false;
 }
 
