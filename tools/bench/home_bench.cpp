@@ -1,14 +1,19 @@
-// How long a change of room holds a frame up, how many pictures stay loaded, and how many draw calls the home screen
-// takes. Every frame is really drawn.
+// How long a change of room holds a frame up, how many pictures stay loaded, how many draw calls the home screen
+// takes, and whether many changes leave memory behind. Every frame is really drawn.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <fstream>
 #include <thread>
 
 #include "bench/clocks.h"
 #include "client/core/defines.h"
+#include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/system/window.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "home/cat_figure/cat_action.h"
+#include "home/cats/cat_service.h"
 #include "home/houses/house_service.h"
 #include "home/picker/scene_dialog.h"
 #include "home/room/room_manager.h"
@@ -74,7 +79,8 @@ void CrowdedKitchen(playtest::Session& session) {
 
 class DrawnGame {
 public:
-    explicit DrawnGame(Start start = FirstRoom) {
+    // Without drawing, what is left is the game's own memory, apart from the graphics driver's.
+    explicit DrawnGame(Start start = FirstRoom, bool drawn = true) : draws(drawn) {
         start(session);
         Run(4);
         longest = longestWork = 0;
@@ -87,9 +93,11 @@ public:
             const double start = bench::RealMillis(), workStart = bench::CpuMillis();
             if (first) std::exchange(first, {})();
             session.RunFrame();
-            const DrawList& list = Engine::Get().BuildDrawList();
-            window.Present(list);
-            mostCalls = std::max(mostCalls, list.Batches().size());
+            if (draws) {
+                const DrawList& list = Engine::Get().BuildDrawList();
+                window.Present(list);
+                mostCalls = std::max(mostCalls, list.Batches().size());
+            }
             longest = std::max(longest, bench::RealMillis() - start);
             longestWork = std::max(longestWork, bench::CpuMillis() - workStart);
             // At the game's own pace, or frames would queue up in the driver and one of them would wait for all.
@@ -102,11 +110,14 @@ public:
     void Report(benchmark::State& state) const {
         state.counters["longest frame ms"] = longest;
         state.counters["longest work ms"] = longestWork;
-        state.counters["loaded MB"] = static_cast<double>(window.TextureBytes()) / (1 << 20);
+        state.counters["loaded MB"] = PictureMiB();
         state.counters["draw calls"] = static_cast<double>(mostCalls);
     }
 
+    double PictureMiB() const { return static_cast<double>(window.TextureBytes()) / (1 << 20); }
+
 private:
+    bool draws;
     Window window{"Bench", Window::Kind::Offscreen};
     playtest::Session session{{.size = window.PixelSize()}};
     double longest = 0, longestWork = 0;
@@ -147,5 +158,60 @@ void OpenRoomPicker(benchmark::State& state) {
     game.Report(state);
 }
 BENCHMARK(OpenRoomPicker)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// Rooms of both houses in a random order, some behind the loading screen and some not, with cats sent to their toys
+// and the next change often coming before the last one's templates have arrived. Measured after each hundred, once
+// the view has settled in one room. Drawn (1) or not (0).
+void TwoHundredRoomsAtRandom(benchmark::State& state) {
+    // As the game itself has it.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    DrawnGame game(FirstRoom, state.range(0) != 0);
+    for (const int cat : {102, 103}) Services::Cat->UnlockCat(cat);
+    for (const auto& [room, toy] : {std::pair{101, 101}, {102, 102}, {103, 201}, {104, 202}, {105, 203}, {106, 204}}) {
+        game.Run(0.2f, [room] { RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(room), false); });
+        FreeDecorate& record = Services::House->GetFreeDecorate(toy);
+        record.UnlockByGift();
+        record.SetPosition({0, -4});
+        record.UseDecorate();
+    }
+    const auto settle = [&](const std::string& when) {
+        game.Run(0.1f, [] { RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(102), false); });
+        game.Run(3);
+        state.counters["RSS MiB " + when] = ResidentMiB();
+        state.counters["heap MiB " + when] = HeapMiB();
+        state.counters["pictures MiB " + when] = game.PictureMiB();
+    };
+    for ([[maybe_unused]] auto round : state) {
+        settle("at 0");
+        RandomSource dice(7);
+        for (int change = 1; change <= 200; ++change) {
+            const int room = dice.Range(101, 107);
+            const bool async = dice.Range(0, 2) == 0;
+            game.Run(static_cast<float>(dice.Range(1, 30)) / 60, [room, async] {
+                RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(room), async);
+                if (!RoomManager::ShownRoom()) return;
+                for (CatAction* cat : RoomManager::ShownRoom()->GetObject()->GetAllInChildren<CatAction>()) {
+                    cat->ResetState(true);
+                    cat->CatMoveToFreeDecorate();
+                }
+            });
+            if (change % 100 == 0) settle(fmt::format("at {}", change));
+        }
+    }
+    game.Report(state);
+}
+BENCHMARK(TwoHundredRoomsAtRandom)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -117,6 +117,11 @@ std::optional<std::string> Assets::ReadFile(std::string_view file) {
     return found != mounted.end() ? found->second : engine::ReadFile(Folder() / file);
 }
 
+std::optional<std::filesystem::path> Assets::DiskPath(std::string_view file) {
+    if (PerRun<MountedFiles>().contains(file)) return std::nullopt;
+    return Folder() / file;
+}
+
 std::optional<std::string> Assets::ReadText(std::string_view path) {
     return ReadFile(fmt::format("resources/{}.txt", path));
 }

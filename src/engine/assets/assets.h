@@ -23,6 +23,8 @@ public:
 
     static bool Exists(std::string_view file);
     static std::optional<std::string> ReadFile(std::string_view file);
+    // Where a built-in file lies, for reading it on another thread; none for one that was mounted.
+    static std::optional<std::filesystem::path> DiskPath(std::string_view file);
     // The text resource "resources/<path>.txt".
     static std::optional<std::string> ReadText(std::string_view path);
 

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <glm/vec4.hpp>
 #include <memory>
+#include <span>
 
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
@@ -13,6 +15,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -26,11 +29,46 @@ std::uint64_t NextId() {
     return ++last;
 }
 
-std::optional<Bitmap> ToBitmap(const Buffer& decoded, IVec2 size) {
+// Each pixel weighs in by the part of it that falls within the smaller one's area. One row of sums at a time keeps
+// the memory small.
+Bitmap Shrink(const Pixel* pixels, IVec2 size, IVec2 to) {
+    Bitmap smaller(to);
+    const Vec2 step = Vec2(size) / Vec2(to);
+    const float weight = 1 / (step.x * step.y);
+    std::vector<glm::vec4> sums(size.x);
+    const auto overlap = [](float begin, float end, int cell) {
+        return std::min(end, cell + 1.0f) - std::max(begin, static_cast<float>(cell));
+    };
+    for (int y = 0; y < to.y; ++y) {
+        std::fill(sums.begin(), sums.end(), glm::vec4(0));
+        const float top = y * step.y, bottom = std::min((y + 1) * step.y, static_cast<float>(size.y));
+        for (int row = Truncate(top); row < size.y && row < bottom; ++row) {
+            const float share = overlap(top, bottom, row);
+            const Pixel* source = pixels + static_cast<std::size_t>(row) * size.x;
+            for (int x = 0; x < size.x; ++x) {
+                sums[x] += share * glm::vec4(source[x].r, source[x].g, source[x].b, source[x].a);
+            }
+        }
+        for (int x = 0; x < to.x; ++x) {
+            const float left = x * step.x, right = std::min((x + 1) * step.x, static_cast<float>(size.x));
+            glm::vec4 sum(0);
+            for (int column = Truncate(left); column < size.x && column < right; ++column) {
+                sum += overlap(left, right, column) * sums[column];
+            }
+            const glm::vec4 mean = glm::clamp(sum * weight + 0.5f, 0.0f, 255.0f);
+            smaller.At(x, y) = {static_cast<std::uint8_t>(mean.r), static_cast<std::uint8_t>(mean.g),
+                                static_cast<std::uint8_t>(mean.b), static_cast<std::uint8_t>(mean.a)};
+        }
+    }
+    return smaller;
+}
+
+std::optional<Bitmap> ToBitmap(const Buffer& decoded, IVec2 size, float scale) {
     if (!decoded) return std::nullopt;
+    const auto* first = static_cast<const Pixel*>(decoded.get());
+    if (scale < 1) return Shrink(first, size, Bitmap::ScaledSize(size, scale));
     Bitmap bitmap;
     bitmap.size = size;
-    const auto* first = static_cast<const Pixel*>(decoded.get());
     bitmap.pixels.assign(first, first + static_cast<std::size_t>(size.x) * size.y);
     return bitmap;
 }
@@ -43,22 +81,30 @@ Bitmap Bitmap::Crop(IVec2 corner, IVec2 cropSize) const {
     return part;
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+Bitmap Bitmap::Shrunk(IVec2 smallerSize) const {
+    return pixels.empty() ? Bitmap() : Shrink(pixels.data(), size, glm::min(smallerSize, size));
+}
+
+IVec2 Bitmap::ScaledSize(IVec2 size, float scale) {
+    return glm::max(IVec2(glm::ceil(Vec2(size) * scale)), 1);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, float scale) {
     const int length = static_cast<int>(bytes.size());
     if (bytes.starts_with("qoif")) {
         qoi_desc header{};
         const Buffer decoded(qoi_decode(bytes.data(), length, &header, Channels), &std::free);
-        return ToBitmap(decoded, IVec2(header.width, header.height));
+        return ToBitmap(decoded, IVec2(header.width, header.height), scale);
     }
     IVec2 size{};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const Buffer decoded(stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, Channels), &std::free);
-    std::optional<Bitmap> bitmap = ToBitmap(decoded, size);
-    if (!bitmap) return std::nullopt;
-    for (Pixel& p : bitmap->pixels) {
+    if (!decoded) return std::nullopt;
+    auto* first = static_cast<Pixel*>(decoded.get());
+    for (Pixel& p : std::span(first, static_cast<std::size_t>(size.x) * size.y)) {
         for (std::uint8_t* part : {&p.r, &p.g, &p.b}) *part = *part * p.a / 255;
     }
-    return bitmap;
+    return ToBitmap(decoded, size, scale);
 }
 
 std::string Bitmap::EncodePng() const {
@@ -73,17 +119,35 @@ std::string Bitmap::EncodePng() const {
 Texture::Texture(IVec2 textureSize, std::function<Bitmap()> loader)
     : id(NextId()), size(textureSize), load(std::move(loader)) {}
 
-Texture::Texture(IVec2 textureSize, std::string pagePath) : id(NextId()), size(textureSize), page(std::move(pagePath)) {
-    load = [this] {
-        std::optional<Bitmap> decoded = Bitmap::Decode(ReadFile());
-        if (decoded && decoded->size == size) return *std::move(decoded);
+Texture::Texture(IVec2 textureSize, std::string pagePath)
+    : id(NextId()), size(textureSize), page(std::move(pagePath)) {}
+
+Bitmap Texture::Load(float scale) const {
+    if (IsPage()) {
+        if (std::optional<Bitmap> decoded = DecodePage(ReadFile(), size, scale)) return *std::move(decoded);
         Log::Error("The picture {}.qoi is missing or damaged", page);
-        return Bitmap(size);
-    };
+        return Bitmap(Bitmap::ScaledSize(size, std::min(scale, 1.0f)));
+    }
+    Bitmap loaded = load ? load() : pixels;
+    return scale < 1 ? loaded.Shrunk(Bitmap::ScaledSize(loaded.size, scale)) : loaded;
+}
+
+std::optional<Bitmap> Texture::DecodePage(std::string_view bytes, IVec2 fullSize, float scale) {
+    std::optional<Bitmap> decoded = Bitmap::Decode(bytes, scale);
+    if (!decoded || decoded->size != Bitmap::ScaledSize(fullSize, std::min(scale, 1.0f))) return std::nullopt;
+    return decoded;
 }
 
 std::string Texture::ReadFile() const {
     return Assets::ReadFile(page + ".qoi").value_or("");
+}
+
+std::function<std::string()> Texture::FileReader() const {
+    const std::string file = page + ".qoi";
+    if (std::optional<std::filesystem::path> path = Assets::DiskPath(file)) {
+        return [path = *std::move(path)] { return engine::ReadFile(path).value_or(""); };
+    }
+    return [bytes = ReadFile()] { return bytes; };
 }
 
 std::optional<Bitmap> Texture::LoadDraft() const {

@@ -31,9 +31,12 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     Bitmap Crop(IVec2 corner, IVec2 cropSize) const;
+    // Smaller, each pixel the mean of those it covers.
+    Bitmap Shrunk(IVec2 smallerSize) const;
 
-    // QOI as the bake writes it, PNG or JPEG; none for anything else.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // QOI as the bake writes it, PNG or JPEG; none for anything else. Shrinking as it decodes spares a full-size copy.
+    static std::optional<Bitmap> Decode(std::string_view bytes, float scale = 1);
+    static IVec2 ScaledSize(IVec2 size, float scale);
     // For opaque pictures such as screenshots.
     std::string EncodePng() const;
 };
@@ -61,17 +64,23 @@ public:
         int first = 0, end = 0;
     };
     std::uint64_t Id() const { return id; }
-    bool IsLoadable() const { return static_cast<bool>(load); }
-    Bitmap Load() const { return load ? load() : pixels; }
+    bool IsLoadable() const { return static_cast<bool>(load) || IsPage(); }
+    bool IsPage() const { return !page.empty(); }
+    // At a scale of 1 or less, for a window that shows it small.
+    Bitmap Load(float scale = 1) const;
     // None unless it is a page that has one.
     std::optional<Bitmap> LoadDraft() const;
-    // A page as it is stored, for another thread to decode.
-    std::string ReadFile() const;
+    // Reads a page as it is stored, on whichever thread calls it, so that another thread can decode it.
+    std::function<std::string()> FileReader() const;
+    // None when the bytes are not the page at that scale.
+    static std::optional<Bitmap> DecodePage(std::string_view bytes, IVec2 fullSize, float scale);
     const Bitmap& Pixels() const { return pixels; }
     bool HasChanges() const { return changed.end > changed.first; }
     Rows TakeChanges() const { return std::exchange(changed, {}); }
 
 private:
+    std::string ReadFile() const;
+
     std::uint64_t id;
     IVec2 size;
     std::function<Bitmap()> load;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <limits>
 #include <numeric>
+#include <semaphore>
+#include <span>
 
 #include "engine/core/log.h"
 
@@ -12,25 +15,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto KeepUnusedFor = 20s;
-constexpr std::size_t Budget = 72 << 20;
+// Long enough for a dialog that closes and opens again; a room that has been left goes soon after.
+constexpr auto KeepUnusedFor = 1s;
 constexpr int BandPixels = 1 << 20;
+// A picture is never held smaller than its draft, a quarter of its width.
+constexpr int FewestEighths = 2, AllEighths = 8;
+// As many as the bake leaves room for between sprites.
+constexpr int MipmapLevels = 2;
+// Each holds a page, decoded and waiting to be sent up; more at once would only raise the peak of memory.
+constexpr std::ptrdiff_t Slots = 2;
+
+std::counting_semaphore<Slots>& FreeSlots() {
+    static std::counting_semaphore<Slots> free(Slots);
+    return free;
+}
 
 template <class Function>
 Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// A small window shows the art at a third of its size, which plain filtering makes ragged. The bias picks the next
-// larger level, so that nothing is blurred; the bake leaves room between sprites for two levels.
-void AddMipmaps(SDL_Texture* texture) {
-    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+// Mipmaps made on the card would stall the frame on a software renderer, so they come ready-made. The bias picks the
+// next larger level, so that nothing is blurred.
+void AddMipmaps(SDL_Texture* texture, std::span<const Bitmap> smaller) {
+    if (smaller.empty()) return;
+    const auto image =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    const auto setInt = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+    const auto setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!image || !store || !setInt || !setFloat || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    // SDL leaves its own row length behind after an update.
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    for (std::size_t i = 0; i < smaller.size(); ++i) {
+        const Bitmap& level = smaller[i];
+        image(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA,
+              GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(smaller.size()));
+    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
+    setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -40,34 +64,95 @@ void Send(SDL_Texture* target, const Bitmap& pixels, Texture::Rows rows) {
     SDL_UpdateTexture(target, &area, &pixels.At(0, rows.first), pixels.size.x * static_cast<int>(sizeof(Pixel)));
 }
 
-std::size_t BytesOf(const Bitmap& pixels) {
-    return pixels.pixels.size() * sizeof(Pixel);
+std::size_t BytesOf(std::span<const Bitmap> levels) {
+    return std::accumulate(levels.begin(), levels.end(), std::size_t{0}, [](std::size_t sum, const Bitmap& level) {
+        return sum + level.pixels.size() * sizeof(Pixel);
+    });
 }
 
-// Whether any of the batch's triangles passes a test of the texels that fall on one of its pixels.
-bool AnyDensity(const DrawList::Batch& batch, bool (*test)(float texelsPerPixel)) {
+// Texels of the whole picture that fall on one pixel of the window, where the batch shows it largest and smallest.
+struct Density {
+    float largest = std::numeric_limits<float>::infinity(), smallest = 0;
+};
+
+Density DensityOf(const DrawList::Batch& batch) {
     const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return std::abs(Matrix{b - a, c - a}.Determinant()); };
     const auto texels = static_cast<float>(batch.texture->Size().x * batch.texture->Size().y);
+    Density density;
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         const Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]],
                      &c = batch.vertices[batch.indices[i + 2]];
         const float pixels = area(a.position, b.position, c.position);
-        if (pixels > 0 && test(area(a.uv, b.uv, c.uv) * texels / pixels)) return true;
+        if (pixels <= 0) continue;
+        const float texelsPerPixel = area(a.uv, b.uv, c.uv) * texels / pixels;
+        density.largest = std::min(density.largest, texelsPerPixel);
+        density.smallest = std::max(density.smallest, texelsPerPixel);
     }
-    return false;
+    return density;
+}
+
+float Share(int eighths) {
+    const float scale = static_cast<float>(eighths) / AllEighths;
+    return scale * scale;
 }
 
 // Drawn at under a third of its width, a picture looks no better than its draft.
-bool NeedsMoreThanDraft(float texelsPerPixel) {
-    return texelsPerPixel < 3 * 3;
+bool NeedsMoreThanDraft(const Density& density) {
+    return density.largest < 3 * 3;
 }
 
 // Plain filtering does well down to about half the width.
-bool NeedsMipmaps(float texelsPerPixel) {
-    return texelsPerPixel > 2.2f * 2.2f;
+bool NeedsMipmaps(const Density& density, int eighths) {
+    return density.smallest * Share(eighths) > 2.2f * 2.2f;
+}
+
+// The least width that still leaves a texel for each pixel where the picture is drawn largest.
+int EighthsFor(const Density& density) {
+    const float least = AllEighths / std::sqrt(density.largest);
+    return std::clamp(static_cast<int>(std::ceil(least - 0.01f)), FewestEighths, AllEighths);
+}
+
+// A picture only ever gets sharper while it stays in use, so that one whose size swings is not decoded over and over.
+bool Covers(TextureCache::Shape held, const Density& density) {
+    return held.eighths >= EighthsFor(density) && (held.hasMipmaps || !NeedsMipmaps(density, held.eighths));
+}
+
+TextureCache::Shape Improved(TextureCache::Shape held, const Density& density) {
+    const int eighths = std::max(held.eighths, EighthsFor(density));
+    return {eighths, held.hasMipmaps || NeedsMipmaps(density, eighths)};
+}
+
+TextureCache::Shape Fresh(const Density& density) {
+    return Improved({FewestEighths, false}, density);
+}
+
+float ScaleOf(TextureCache::Shape shape) {
+    return static_cast<float>(shape.eighths) / AllEighths;
+}
+
+TextureCache::Levels WithMipmaps(Bitmap picture, TextureCache::Shape shape) {
+    TextureCache::Levels levels{std::move(picture)};
+    if (shape.hasMipmaps) {
+        for (int level = 0; level < MipmapLevels; ++level) {
+            // Sized as graphics cards size their mipmaps.
+            levels.push_back(levels.back().Shrunk(glm::max(levels.back().size / 2, 1)));
+        }
+    }
+    return levels;
 }
 
 }  // namespace
+
+TextureCache::Slot::~Slot() {
+    if (isTaken) FreeSlots().release();
+}
+
+bool TextureCache::Slot::Take() {
+    while (!isGivenUp) {
+        if (FreeSlots().try_acquire_for(10ms)) return isTaken = true;
+    }
+    return false;
+}
 
 void TextureCache::Destroy::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
@@ -82,42 +167,64 @@ TextureCache::Handle TextureCache::Create(IVec2 size) const {
     return made;
 }
 
-void TextureCache::Install(Entry& entry, const Bitmap& pixels, bool isDraft) const {
-    entry = {.texture = Create(pixels.size), .isDraft = isDraft, .bytes = BytesOf(pixels)};
-    Send(entry.texture.get(), pixels, {0, pixels.size.y});
+void TextureCache::Install(Entry& entry, std::span<const Bitmap> levels, Shape shape, bool isDraft) const {
+    const Bitmap& picture = levels.front();
+    entry = {.texture = Create(picture.size), .isDraft = isDraft, .shape = shape, .bytes = BytesOf(levels)};
+    Send(entry.texture.get(), picture, {0, picture.size.y});
+    AddMipmaps(entry.texture.get(), levels.subspan(1));
 }
 
 SDL_Texture* TextureCache::Full(const DrawList::Batch& batch) {
     const Texture& texture = *batch.texture;
     Entry& entry = entries[texture.Id()];
     const Texture::Rows changed = texture.TakeChanges();
-    if (entry.texture && !entry.isDraft) {
-        Send(entry.texture.get(), texture.Pixels(), changed);
-    } else if (texture.IsLoadable()) {
-        Install(entry, texture.Load(), false);
-    } else {
-        Install(entry, texture.Pixels(), false);
+    if (!texture.IsLoadable()) {
+        if (entry.texture) {
+            Send(entry.texture.get(), texture.Pixels(), changed);
+        } else {
+            Install(entry, {&texture.Pixels(), 1}, {}, false);
+        }
+        return entry.texture.get();
     }
-    if (texture.IsLoadable() && !entry.hasMipmaps && AnyDensity(batch, NeedsMipmaps)) {
-        AddMipmaps(entry.texture.get());
-        entry.hasMipmaps = true;
-    }
+    const Density density = DensityOf(batch);
+    if (entry.texture && !entry.isDraft && Covers(entry.shape, density)) return entry.texture.get();
+    const Shape shape = entry.texture && !entry.isDraft ? Improved(entry.shape, density) : Fresh(density);
+    Install(entry, WithMipmaps(texture.Load(ScaleOf(shape)), shape), shape, false);
     return entry.texture.get();
 }
 
 SDL_Texture* TextureCache::Quick(const DrawList::Batch& batch) {
     const Texture& texture = *batch.texture;
     Entry& entry = entries[texture.Id()];
-    if (!entry.texture) {
-        if (const std::optional<Bitmap> draft = texture.LoadDraft()) Install(entry, *draft, true);
+    if (!entry.texture && texture.IsPage()) {
+        if (const std::optional<Bitmap> draft = texture.LoadDraft()) Install(entry, {&*draft, 1}, {}, true);
     }
-    if (!entry.isDraft) return Full(batch);
+    // Small pictures and those made at run time come at once.
+    if (!entry.texture || !texture.IsLoadable()) return Full(batch);
 
-    if (!entry.transfer && AnyDensity(batch, NeedsMoreThanDraft)) {
-        const auto decode = [](const std::string& file) { return Bitmap::Decode(file); };
-        entry.transfer = {std::async(std::launch::async, decode, texture.ReadFile()), texture.Size()};
+    if (!entry.transfer) {
+        const Density density = DensityOf(batch);
+        if (entry.isDraft ? NeedsMoreThanDraft(density) : !Covers(entry.shape, density)) {
+            StartTransfer(entry, texture, entry.isDraft ? Fresh(density) : Improved(entry.shape, density));
+        }
     }
     return entry.texture.get();
+}
+
+void TextureCache::StartTransfer(Entry& entry, const Texture& texture, Shape shape) const {
+    if (!texture.IsPage()) {
+        Install(entry, WithMipmaps(texture.Load(ScaleOf(shape)), shape), shape, false);
+        return;
+    }
+    entry.transfer = std::make_unique<Transfer>();
+    Transfer& transfer = *entry.transfer;
+    transfer.shape = shape;
+    const auto decode = [read = texture.FileReader(), size = texture.Size(), shape, place = transfer.slot.get()] {
+        if (!place->Take()) return Levels();
+        std::optional<Bitmap> picture = Texture::DecodePage(read(), size, ScaleOf(shape));
+        return picture ? WithMipmaps(*std::move(picture), shape) : Levels();
+    };
+    transfer.decoding = std::async(std::launch::async, decode);
 }
 
 bool TextureCache::Advance() {
@@ -126,24 +233,32 @@ bool TextureCache::Advance() {
         Transfer& transfer = *entry.transfer;
         if (transfer.decoding.valid()) {
             if (transfer.decoding.wait_for(0s) != std::future_status::ready) continue;
-            transfer.pixels = transfer.decoding.get().value_or(Bitmap());
-            if (transfer.pixels.size != transfer.size) Log::Error("A picture is damaged, so only its draft is shown");
+            transfer.levels = transfer.decoding.get();
+            if (transfer.levels.empty()) {
+                Log::Error("A picture is damaged, so only a lesser copy of it is shown");
+                transfer.slot = std::make_unique<Slot>();
+            }
         }
-        if (transfer.pixels.size == transfer.size) return SendBand(entry);
+        if (!transfer.levels.empty()) return SendBand(entry);
     }
     return false;
 }
 
-// The picture takes over a frame after its last band, since it may then need mipmaps.
+// The picture takes over a frame after its last band, together with its mipmaps.
 bool TextureCache::SendBand(Entry& entry) const {
     Transfer& transfer = *entry.transfer;
-    if (!transfer.target) transfer.target = Create(transfer.size);
-    if (transfer.rowsSent < transfer.size.y) {
-        const int end = std::min(transfer.size.y, transfer.rowsSent + BandPixels / transfer.size.x);
-        Send(transfer.target.get(), transfer.pixels, {std::exchange(transfer.rowsSent, end), end});
+    const Bitmap& picture = transfer.levels.front();
+    if (!transfer.target) transfer.target = Create(picture.size);
+    if (transfer.rowsSent < picture.size.y) {
+        const int end = std::min(picture.size.y, transfer.rowsSent + BandPixels / picture.size.x);
+        Send(transfer.target.get(), picture, {std::exchange(transfer.rowsSent, end), end});
         return false;
     }
-    entry = {.texture = std::move(transfer.target), .bytes = BytesOf(transfer.pixels), .lastUsed = entry.lastUsed};
+    AddMipmaps(transfer.target.get(), std::span(transfer.levels).subspan(1));
+    entry = {.texture = std::move(transfer.target),
+             .shape = transfer.shape,
+             .bytes = BytesOf(transfer.levels),
+             .lastUsed = entry.lastUsed};
     return true;
 }
 
@@ -152,13 +267,14 @@ void TextureCache::Trim(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         if (const auto used = entries.find(batch.textureId); used != entries.end()) used->second.lastUsed = now;
     }
-    while (!entries.empty()) {
-        const auto oldest =
-            std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        const auto unusedFor = now - oldest->second.lastUsed;
-        if (unusedFor == 0s || (unusedFor < KeepUnusedFor && Bytes() <= Budget)) return;
-        entries.erase(oldest);
-    }
+    // Dropping a picture that is still being decoded would wait for the decoder.
+    const auto isDecoding = [](const Entry& entry) {
+        return entry.transfer && entry.transfer->decoding.valid() &&
+               entry.transfer->decoding.wait_for(0s) != std::future_status::ready;
+    };
+    std::erase_if(entries, [&](const auto& item) {
+        return now - item.second.lastUsed >= KeepUnusedFor && !isDecoding(item.second);
+    });
 }
 
 std::size_t TextureCache::Bytes() const {

@@ -1,11 +1,15 @@
-// Keeps on the graphics card the textures that are being drawn. A large picture would hold a frame up, so its draft is
-// shown while it is decoded on another thread and then sent up a band at a time.
+// Keeps on the graphics card the textures that are being drawn, at the size at which they are drawn: a window that
+// shows the art at half its size holds it at half its width, in a quarter of the memory. A large picture would hold a
+// frame up, so its draft is shown while it is decoded on another thread and then sent up a band at a time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -16,16 +20,25 @@ namespace engine {
 
 class TextureCache {
 public:
+    // How a picture is held: its width in eighths of the whole, and whether it has smaller copies for where it is
+    // drawn smaller still.
+    struct Shape {
+        int eighths = 8;
+        bool hasMipmaps = false;
+    };
+    // The picture first, then its mipmaps.
+    using Levels = std::vector<Bitmap>;
+
     explicit TextureCache(SDL_Renderer* owner) : renderer(owner) {}
 
-    // The batch's picture in full, however long that takes.
+    // The batch's picture, sharp, however long that takes.
     SDL_Texture* Full(const DrawList::Batch& batch);
     // The best version that can be had at once. One that is drawn small never gets more than its draft.
     SDL_Texture* Quick(const DrawList::Batch& batch);
-    // Does a frame's share of the waiting work. True when a picture has taken over from its draft.
+    // Does a frame's share of the waiting work. True when a picture has taken over from a lesser one.
     bool Advance();
 
-    // Drops the textures that the list does not use, once they are old or too many.
+    // Drops the textures that the list has not used for a moment.
     void Trim(const DrawList& list);
     std::size_t Bytes() const;
 
@@ -37,24 +50,42 @@ private:
     };
     using Handle = std::unique_ptr<SDL_Texture, Destroy>;
 
-    // A picture on its way up.
+    // One of the few pictures that may be on their way up at once. The decoding thread waits for one, unless its
+    // transfer is given up first.
+    struct Slot {
+        ~Slot();
+        // False when given up.
+        bool Take();
+
+        std::atomic<bool> isGivenUp = false;
+        bool isTaken = false;
+    };
+    // A picture on its way up. Its slot goes last, after the decoding thread has finished.
     struct Transfer {
-        std::future<std::optional<Bitmap>> decoding;
-        IVec2 size{};
-        Bitmap pixels;
+        Transfer() = default;
+        Transfer(const Transfer&) = delete;
+        ~Transfer() { slot->isGivenUp = true; }
+        Transfer& operator=(const Transfer&) = delete;
+
+        std::unique_ptr<Slot> slot = std::make_unique<Slot>();
+        std::future<Levels> decoding;
+        Shape shape;
+        Levels levels;
         Handle target;
         int rowsSent = 0;
     };
     struct Entry {
         Handle texture;
-        bool isDraft = false, hasMipmaps = false;
-        std::optional<Transfer> transfer;
+        bool isDraft = false;
+        Shape shape;
+        std::unique_ptr<Transfer> transfer;
         std::size_t bytes = 0;
         Clock::time_point lastUsed;
     };
 
     Handle Create(IVec2 size) const;
-    void Install(Entry& entry, const Bitmap& pixels, bool isDraft) const;
+    void Install(Entry& entry, std::span<const Bitmap> levels, Shape shape, bool isDraft) const;
+    void StartTransfer(Entry& entry, const Texture& texture, Shape shape) const;
     bool SendBand(Entry& entry) const;
 
     SDL_Renderer* renderer;

@@ -2,11 +2,14 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/per_run.h"
+#include "engine/render/camera.h"
+#include "engine/system/engine.h"
 
 namespace engine {
 namespace {
 
-constexpr int PageSide = 2048;
+// Enough for a window of the design's size; a smaller window rasterises smaller glyphs, and so needs less.
+constexpr int LargestPageSide = 2048, SmallestPageSide = 512, PageSideStep = 256;
 constexpr int ShelfStep = 8;
 // Blank pixels around a glyph, so that filtering fades its edge instead of reaching its neighbour.
 constexpr int Margin = 1;
@@ -65,7 +68,11 @@ const std::shared_ptr<GlyphPage>& GlyphAtlas::Page() {
 }
 
 void GlyphAtlas::TurnPage() {
-    previousPage = std::exchange(page, std::make_shared<GlyphPage>(PageSide));
+    const Vec2 shares = Vec2(Engine::Get().Setup().screenSize) / DesignSize;
+    const float share = std::min(shares.x, shares.y);
+    const int steps = static_cast<int>(std::ceil(LargestPageSide * share / PageSideStep));
+    const int side = std::clamp(steps * PageSideStep, SmallestPageSide, LargestPageSide);
+    previousPage = std::exchange(page, std::make_shared<GlyphPage>(side));
 }
 
 }  // namespace engine

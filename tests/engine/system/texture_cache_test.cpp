@@ -8,17 +8,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The offscreen window is half the design's size. The room's shell takes its width, with a texel for each design
+// pixel.
 class LargePictures : public support::EngineFixture {
 protected:
-    static constexpr std::size_t FullBytes = 1440 * 2340 * sizeof(Pixel), DraftBytes = FullBytes / 16;
+    static constexpr std::size_t FullBytes = 1440 * 2340 * sizeof(Pixel), HalfBytes = FullBytes / 4,
+                                 DraftBytes = FullBytes / 16;
+
+    LargePictures() { running->SetScreenSize(window.PixelSize()); }
 
     static Object* MakeBackdrop(float scale) {
         return Make(fmt::format(
             R"(<Object><CanvasScaler/><Object scale="{}"><Image sprite="Room/102/Shell"/></Object></Object>)", scale));
     }
-    // Until the picture is loaded in full, or that many frames have passed.
-    void Present(int frames) {
-        for (int i = 0; i < frames && window.TextureBytes() != FullBytes; ++i) {
+    // Until that much is loaded, or that many frames have passed.
+    void Present(int frames, std::optional<std::size_t> until = {}) {
+        RunFrames();
+        for (int i = 0; i < frames && window.TextureBytes() != until; ++i) {
             window.Present(running->BuildDrawList());
             std::this_thread::sleep_for(5ms);
         }
@@ -27,20 +33,40 @@ protected:
     Window window{"Test", Window::Kind::Offscreen};
 };
 
-TEST_F(LargePictures, TheDraftShowsAtOnceAndThePictureFollowsOnAStillScreen) {
+TEST_F(LargePictures, TheDraftShowsAtOnceAndThePictureFollowsAtTheSizeItIsShown) {
     MakeBackdrop(1);
     Present(1);
     EXPECT_EQ(window.TextureBytes(), DraftBytes);
-    Present(4000);
-    EXPECT_EQ(window.TextureBytes(), FullBytes);
+    Present(4000, HalfBytes);
+    EXPECT_EQ(window.TextureBytes(), HalfBytes) << "a texel for each pixel, and no more";
+}
+
+TEST_F(LargePictures, ALargerViewGetsASharperCopyAndAnUnusedOneGoesSoon) {
+    Object* backdrop = MakeBackdrop(1);
+    Present(4000, HalfBytes);
+    backdrop->Children().front()->SetLocalScale(3);
+    Present(4000, FullBytes);
+    EXPECT_EQ(window.TextureBytes(), FullBytes) << "drawn larger than the page, it is held whole";
+
+    backdrop->SetActive(false);
+    Present(1);
+    std::this_thread::sleep_for(1100ms);
+    Present(1);
+    EXPECT_EQ(window.TextureBytes(), 0u);
 }
 
 TEST_F(LargePictures, AThumbnailKeepsItsDraftButACaptureNeverShowsOne) {
     MakeBackdrop(0.25f);
     Present(60);
     EXPECT_EQ(window.TextureBytes(), DraftBytes);
-    window.Capture(running->BuildDrawList());
-    EXPECT_EQ(window.TextureBytes(), FullBytes);
+    MakeBackdrop(1);
+    RunFrames();
+    const Bitmap picture = window.Capture(running->BuildDrawList());
+    EXPECT_EQ(window.TextureBytes(), HalfBytes + DraftBytes + 180 * 292 * sizeof(Pixel))
+        << "with mipmaps for the thumbnail";
+    // A texture whose mipmaps do not match it is drawn black.
+    const Pixel middle = picture.At(picture.size.x / 2, picture.size.y / 2);
+    EXPECT_GT(middle.r + middle.g + middle.b, 100);
 }
 
 }  // namespace
