@@ -85,6 +85,8 @@ Density DensityOf(const DrawList::Batch& batch) {
         const float pixels = area(a.position, b.position, c.position);
         if (pixels <= 0) continue;
         const float texelsPerPixel = area(a.uv, b.uv, c.uv) * texels / pixels;
+        // A fill that samples one point of the picture needs none of its detail.
+        if (texelsPerPixel <= 0) continue;
         density.largest = std::min(density.largest, texelsPerPixel);
         density.smallest = std::max(density.smallest, texelsPerPixel);
     }
@@ -108,8 +110,8 @@ bool NeedsMipmaps(const Density& density, int eighths) {
 
 // The least width that still leaves a texel for each pixel where the picture is drawn largest.
 int EighthsFor(const Density& density) {
-    const float least = AllEighths / std::sqrt(density.largest);
-    return std::clamp(static_cast<int>(std::ceil(least - 0.01f)), FewestEighths, AllEighths);
+    const float least = std::ceil(AllEighths / std::sqrt(density.largest) - 0.01f);
+    return static_cast<int>(std::clamp(least, float{FewestEighths}, float{AllEighths}));
 }
 
 // A picture only ever gets sharper while it stays in use, so that one whose size swings is not decoded over and over.
