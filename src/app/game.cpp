@@ -17,7 +17,7 @@
 namespace app {
 
 void RegisterTypes() {
-    framework::RegisterFrameworkTypes();
+    framework::RegisterTypes();
     desktop::RegisterTypes();
     client::RegisterTypes();
     economy::RegisterTypes();

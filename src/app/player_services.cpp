@@ -25,40 +25,25 @@ namespace app {
 using client::Services;
 
 void AddPlayerServices() {
+    // Each service loads before the next is made, and may lean on those above it: mail reads the last leave time from
+    // the common service, the plot marks rooms cleaned through the houses.
     Services::AddService(Services::Ad);
-
     Services::AddService(Services::Mall);
-
     Services::AddService(Services::Today);
-
     Services::AddService(Services::OnlineBox);
-
     Services::AddService(Services::SavingPot);
-
     Services::AddService(Services::Sign);
-
     Services::AddService(Services::Common);
-
     Services::AddService(Services::Strength);
-
     Services::AddService(Services::Mail);
-
     Services::AddService(Services::House);
-
     Services::AddService(Services::Cat);
-
     Services::AddService(Services::LuckyDraw);
-
     Services::AddService(Services::Friend);
-
     Services::AddService(Services::Passport);
-
     Services::AddService(Services::Task);
-
     Services::AddService(Services::Achievement);
-
     Services::AddService(Services::Activity);
-
     Services::AddService(Services::Plot);
 }
 

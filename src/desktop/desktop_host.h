@@ -1,8 +1,6 @@
 // The host on a Linux desktop. It answers every operation, and where the desktop has no such thing it says so.
 #pragma once
 
-#include <optional>
-
 #include "desktop/host_setup.h"
 #include "engine/core/ref.h"
 #include "framework/json/json.h"

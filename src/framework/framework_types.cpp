@@ -37,7 +37,7 @@
 
 namespace framework {
 
-void RegisterFrameworkTypes() {
+void RegisterTypes() {
     Types::Register<AutoAudioBtn>("AutoAudioBtn");
     Types::Register<MusicBtn>("MusicBtn");
     Types::Register<VoiceControl>("VoiceControl");

@@ -3,6 +3,6 @@
 
 namespace framework {
 
-void RegisterFrameworkTypes();
+void RegisterTypes();
 
 }  // namespace framework

@@ -12,7 +12,7 @@ namespace support {
 class StageFixture : public EngineFixture {
 protected:
     StageFixture() {
-        framework::RegisterFrameworkTypes();
+        framework::RegisterTypes();
         framework::Localization::Use(framework::LanguageEnum::en);
         stage = engine::Instantiate("Scenes/Stage");
         RunFrames();

@@ -39,9 +39,11 @@ void ShowFPS::Describe(Type<ShowFPS>& type) {
 }
 
 void ShowFPS::OnStart() {
+    constexpr float LiftFromBottom = 100;
+
     countStart = Time::RealNow();
     GetObject()->SetAnchors({{0, 0}, {1, 0}});
-    GetObject()->SetAnchoredPosition({0, 100});
+    GetObject()->SetAnchoredPosition({0, LiftFromBottom});
 }
 
 void ShowFPS::OnUpdate() {

@@ -59,11 +59,10 @@ std::vector<RoomInfo*> HouseService::AllRoom() {
 }
 
 std::vector<BaseDecorate*> HouseService::GetFreeDecorates(DecorateType kind) {
-    std::vector<BaseDecorate*> offered;
-    for (FreeDecorate& decorate : freeDecorates) {
-        if (decorate.IsUnlock() && decorate.DecorateType() == kind) offered.push_back(&decorate);
-    }
-    return offered;
+    const auto offered = RecordsWhere(freeDecorates, [&](const FreeDecorate& decorate) {
+        return decorate.IsUnlock() && decorate.DecorateType() == kind;
+    });
+    return {offered.begin(), offered.end()};
 }
 
 std::vector<FreeDecorate*> HouseService::GetFreeDecorates(int roomId) {

@@ -17,7 +17,7 @@ class ResourcesTest : public support::EngineFixture {
 protected:
     ResourcesTest() {
         running.emplace(EngineSetup{.dataFolder = folder.Path()});
-        RegisterFrameworkTypes();
+        framework::RegisterTypes();
     }
     ~ResourcesTest() override { running.reset(); }
 
