@@ -47,7 +47,6 @@ struct FieldInfo {
 
 struct HandlerInfo {
     std::string name;
-    std::size_t arity = 0;
     std::function<std::any(void* target, Arguments)> call;
 };
 
@@ -211,7 +210,7 @@ private:
                 return (self->*method)(detail::Argument<std::remove_cvref_t<Params>>(args, Index)...);
             }
         };
-        info.handlers.push_back({std::move(name), sizeof...(Params), call});
+        info.handlers.push_back({std::move(name), call});
     }
 
     TypeInfo& info;

@@ -29,14 +29,9 @@ Insets ValueParser<Insets>::Parse(std::string_view text) {
 }
 
 Color ValueParser<Color>::Parse(std::string_view text) {
-    const bool hasAlpha = text.size() == 9;
-    const char* const end = text.data() + text.size();
-    std::uint32_t hex = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha) ||
-        std::from_chars(text.data() + 1, end, hex, 16).ptr != end) {
-        ThrowBadValue(text, "a colour such as #FFC93C or #FFC93C80");
-    }
-    return hasAlpha ? Color::Rgb(hex >> 8, (hex & 255) / 255.0f) : Color::Rgb(hex);
+    const auto color = Color::FromHex(text);
+    if (!color) ThrowBadValue(text, "a colour such as #FFC93C or #FFC93C80");
+    return *color;
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/audio/audio_source.h"
 
-#include <algorithm>
-
 #include "engine/assets/type.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/math.h"
 #include "engine/core/per_run.h"
 #include "engine/system/engine.h"
 
@@ -33,11 +32,11 @@ float AudioSource::MasterVolume() {
 }
 
 void AudioSource::SetMasterVolume(float level) {
-    TheMixer().SetMasterVolume(std::clamp(level, 0.0f, 1.0f));
+    TheMixer().SetMasterVolume(Clamp01(level));
 }
 
 void AudioSource::SetVolume(float level) {
-    volume = std::clamp(level, 0.0f, 1.0f);
+    volume = Clamp01(level);
     ApplyVolume();
 }
 

@@ -19,7 +19,6 @@ public:
     // From 0 to 1; it also changes what is already sounding.
     float Volume() const { return volume; }
     void SetVolume(float level);
-    bool IgnoresMasterVolume() const { return ignoresMasterVolume; }
     void SetIgnoresMasterVolume(bool ignore);
 
     // Cuts what is sounding and plays `clip` from its beginning. A disabled source plays nothing.

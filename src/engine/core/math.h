@@ -2,12 +2,15 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -97,6 +100,16 @@ struct Color {
 
     static constexpr Color Rgb(std::uint32_t hex, float alpha = 1) {
         return {(hex >> 16 & 255) / 255.0f, (hex >> 8 & 255) / 255.0f, (hex & 255) / 255.0f, alpha};
+    }
+
+    // #RRGGBB or #RRGGBBAA; none for anything else.
+    static std::optional<Color> FromHex(std::string_view text) {
+        const bool hasAlpha = text.size() == 9;
+        if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
+        const char* const end = text.data() + text.size();
+        std::uint32_t hex = 0;
+        if (std::from_chars(text.data() + 1, end, hex, 16).ptr != end) return std::nullopt;
+        return hasAlpha ? Rgb(hex >> 8, static_cast<float>(hex & 255) / 255) : Rgb(hex);
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -134,10 +134,6 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     RefreshActive();
 }
 
-int Object::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = Siblings();
     if (std::erase(siblings, this) == 0) return;

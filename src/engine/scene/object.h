@@ -42,7 +42,6 @@ public:
     Object* Parent() const { return parent; }
     const std::vector<Object*>& Children() const { return children; }
     void SetParent(Object* newParent, bool keepWorldPosition = false);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }

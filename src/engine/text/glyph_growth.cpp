@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 void GrowGlyph(GlyphBitmap& bitmap, std::span<const Edge> edges, float radius) {
@@ -23,7 +25,7 @@ void GrowGlyph(GlyphBitmap& bitmap, std::span<const Edge> edges, float radius) {
             const float dy = static_cast<float>(y) + 0.5f - from.y;
             for (int x = left; x <= right; ++x) {
                 const float dx = static_cast<float>(x) + 0.5f - from.x;
-                const float t = std::clamp((dx * alongX + dy * alongY) * perLength, 0.0f, 1.0f);
+                const float t = Clamp01((dx * alongX + dy * alongY) * perLength);
                 const float awayX = dx - t * alongX;
                 const float awayY = dy - t * alongY;
                 row[x] = std::min(row[x], awayX * awayX + awayY * awayY);
@@ -34,7 +36,7 @@ void GrowGlyph(GlyphBitmap& bitmap, std::span<const Edge> edges, float radius) {
     for (size_t i = 0; i < nearest.size(); ++i) {
         uint8_t& coverage = bitmap.coverage[i];
         const float outside = coverage < 128 ? std::sqrt(nearest[i]) : -std::sqrt(nearest[i]);
-        coverage = std::max(coverage, static_cast<uint8_t>(255 * std::clamp(reach - outside, 0.0f, 1.0f)));
+        coverage = std::max(coverage, static_cast<uint8_t>(255 * Clamp01(reach - outside)));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "engine/core/strings.h"
 #include "engine/text/utf8.h"
@@ -28,11 +27,7 @@ std::optional<Color> TagColor(std::string_view value) {
     for (const auto& [name, hex] : NamedColors) {
         if (name == value) return Color::Rgb(hex);
     }
-    const bool hasAlpha = value.size() == 9;
-    if (!value.starts_with('#') || (value.size() != 7 && !hasAlpha)) return std::nullopt;
-    uint32_t hex = 0;
-    if (std::from_chars(value.begin() + 1, value.end(), hex, 16).ptr != value.end()) return std::nullopt;
-    return hasAlpha ? Color::Rgb(hex >> 8, static_cast<float>(hex & 255) / 255) : Color::Rgb(hex);
+    return Color::FromHex(value);
 }
 
 std::optional<float> TagSize(std::string_view value) {

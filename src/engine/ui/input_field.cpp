@@ -48,11 +48,6 @@ void InputField::SetText(const std::string& text) {
     if (GetText() != before) onValueChanged(GetText());
 }
 
-void InputField::SetMasked(bool mask) {
-    masked = mask;
-    Show();
-}
-
 InputField* InputField::Editing() {
     InputField* holder = PerRun<Keyboard>().holder;
     return holder && holder->editing ? holder : nullptr;

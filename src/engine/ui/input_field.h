@@ -19,7 +19,6 @@ public:
     void SetText(const std::string& text);
     // In characters; 0 for none.
     void SetLimit(int limit) { editor.SetLimit(std::max(limit, 0)); }
-    void SetMasked(bool mask);
 
     bool IsEditing() const { return editing; }
     // The field that has the keys; null when none is being edited.
