@@ -6,20 +6,8 @@
 set -eu
 
 build=$1
-work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game"; rm -rf "$work"' EXIT
-
-export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
-data=$XDG_DATA_HOME/biscuit-lane
+. "$(dirname "$0")/window_game.sh"
 mkdir -p "$data"
-
-fail() {
-    echo "$1." >&2
-    [ ! -f "$data/log.txt" ] || { echo "The log ends with:" >&2 && tail -n 20 "$data/log.txt" >&2; }
-    exit 1
-}
 
 # Prints one line of what the game shows, from a start without a window.
 look() {
@@ -39,35 +27,10 @@ between() {
     [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]
 }
 
-check_game() {
-    kill -0 "$game" 2>/dev/null || { game= && fail "The game has gone"; }
-}
-
 start_game() {
-    "$build/biscuit-lane" 2>>"$work/complaints" &
-    game=$!
-    # The first window is replaced when the renderer is made.
-    until [ -s "$data/log.txt" ] && window=$(xdotool search --onlyvisible --name '^Biscuit Lane$'); do
-        check_game
-        sleep 0.2
-    done
-    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    launch_game
     # The room is made behind a loading screen, which takes no input.
     sleep 5
-}
-
-quit_game() {
-    kill -TERM "$game"
-    status=0
-    wait "$game" || status=$?
-    game=
-    [ "$status" -eq 0 ] || fail "The game left with status $status"
-    # Warnings and errors go to the terminal as well as to the log.
-    ! grep -Fxf "$data/log.txt" "$work/complaints" || fail "The game complained"
-}
-
-point_at() {
-    xdotool mousemove --window "$window" $(($1 * width / 1080)) $(($2 * width / 1080))
 }
 
 # A finger that moves in steps, as a hand does.

@@ -7,55 +7,15 @@
 set -eu
 
 build=$1
-work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game"; rm -rf "$work"' EXIT
-
-export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
-data=$XDG_DATA_HOME/biscuit-lane
-deadline=$(($(date +%s) + 900))
-
-fail() {
-    echo "$1. The log ends with:" >&2
-    tail -n 20 "$data/log.txt" >&2
-    exit 1
-}
+. "$(dirname "$0")/window_game.sh"
 
 logged() {
     grep -qsE "$1" "$data/log.txt"
 }
 
-check_game() {
-    kill -0 "$game" 2>/dev/null || { game= && fail "The game has gone"; }
-    [ "$(date +%s)" -lt "$deadline" ] || fail "The time is up"
-}
-
 start_game() {
     rm -rf "$data"
-    "$build/biscuit-lane" 2>>"$work/complaints" &
-    game=$!
-    # The first window is replaced when the renderer is made, which is before there is a log.
-    until logged . && window=$(xdotool search --onlyvisible --name '^Biscuit Lane$'); do
-        check_game
-        sleep 0.2
-    done
-    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
-}
-
-quit_game() {
-    kill -TERM "$game"
-    status=0
-    wait "$game" || status=$?
-    game=
-    [ "$status" -eq 0 ] || fail "The game left with status $status"
-    # Warnings and errors go to the terminal as well as to the log.
-    ! grep -Fxf "$data/log.txt" "$work/complaints" || fail "The game complained"
-}
-
-# Positions are design pixels from the top left.
-point_at() {
-    xdotool mousemove --window "$window" $(($1 * width / 1080)) $(($2 * width / 1080))
+    launch_game
 }
 
 drag() {

@@ -117,13 +117,18 @@ void Session::Configure(std::string_view key, std::string_view json) {
     if (!WriteFile(file, settings.ToString())) throw Failure(fmt::format("{} cannot be written", file.string()));
 }
 
-Vec2 Session::Reach(std::string_view control) {
+std::optional<Vec2> Session::WhenStill(const std::function<std::optional<Vec2>()>& find) {
     std::optional<Vec2> point;
     const auto hasArrived = [&] {
-        const std::optional<Vec2> before = std::exchange(point, FindControl(control));
+        const std::optional<Vec2> before = std::exchange(point, find());
         return before && point && glm::distance(*before, *point) < StillSpeed;
     };
     WaitFor(hasArrived, ArrivalLimit);
+    return point;
+}
+
+Vec2 Session::Reach(std::string_view control) {
+    const std::optional<Vec2> point = WhenStill([&] { return FindControl(control); });
     if (!point) throw Failure(fmt::format("no tap can reach \"{}\"; the screens are {}", control, OpenScreens()));
     return *point;
 }
@@ -143,12 +148,7 @@ void Session::Hold(Vec2 at, float seconds) {
 void Session::Drag(std::string_view control, std::string_view place) {
     const Vec2 from = Reach(control);
     SendPointer(InputEvent::Kind::PointerDown, from);
-    std::optional<Vec2> to;
-    const auto hasArrived = [&] {
-        const std::optional<Vec2> before = std::exchange(to, FindPlace(place));
-        return before && to && glm::distance(*before, *to) < StillSpeed;
-    };
-    WaitFor(hasArrived, ArrivalLimit);
+    const std::optional<Vec2> to = WhenStill([&] { return FindPlace(place); });
     if (!to) throw Failure(fmt::format("there is no \"{}\" to drag to; the screens are {}", place, OpenScreens()));
     MovePointer(from, *to);
 }

@@ -93,6 +93,8 @@ private:
     void StartGame();
     // Where a tap reaches the control once it has stopped moving.
     Vec2 Reach(std::string_view control);
+    // What `find` gives once it has stopped moving, waiting a little for it; nothing if it finds nothing.
+    std::optional<Vec2> WhenStill(const std::function<std::optional<Vec2>()>& find);
     void SendPointer(engine::InputEvent::Kind kind, Vec2 at);
     void MovePointer(Vec2 from, Vec2 to);
     void CheckLog();

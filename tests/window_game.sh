@@ -1,0 +1,49 @@
+# What the scripts that play the real game in a real window share: a home of their own, starting and quitting the game,
+# and pointing at design positions. Sourced, after `build` is set to the build folder.
+
+work=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill -KILL "$game"; rm -rf "$work"' EXIT
+
+export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
+data=$XDG_DATA_HOME/biscuit-lane
+deadline=$(($(date +%s) + 900))
+
+fail() {
+    echo "$1." >&2
+    [ ! -f "$data/log.txt" ] || { echo "The log ends with:" >&2 && tail -n 20 "$data/log.txt" >&2; }
+    exit 1
+}
+
+check_game() {
+    kill -0 "$game" 2>/dev/null || { game= && fail "The game has gone"; }
+    [ "$(date +%s)" -lt "$deadline" ] || fail "The time is up"
+}
+
+# Starts the game on the data folder as it is, and returns once its window is up.
+launch_game() {
+    "$build/biscuit-lane" 2>>"$work/complaints" &
+    game=$!
+    # The first window is replaced when the renderer is made, which is before there is a log.
+    until [ -s "$data/log.txt" ] && window=$(xdotool search --onlyvisible --name '^Biscuit Lane$'); do
+        check_game
+        sleep 0.2
+    done
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+}
+
+quit_game() {
+    kill -TERM "$game"
+    status=0
+    wait "$game" || status=$?
+    game=
+    [ "$status" -eq 0 ] || fail "The game left with status $status"
+    # Warnings and errors go to the terminal as well as to the log.
+    ! grep -Fxf "$data/log.txt" "$work/complaints" || fail "The game complained"
+}
+
+# Positions are design pixels from the top left.
+point_at() {
+    xdotool mousemove --window "$window" $(($1 * width / 1080)) $(($2 * width / 1080))
+}
