@@ -19,6 +19,9 @@ constexpr std::string_view TemplateFolder = "templates/", TemplateExtension = ".
 
 struct MountedFiles : StringMap<std::string> {};
 
+// Below this many texels for each design pixel, a picture was baked small on purpose; above, it is only rounding.
+constexpr float MostSoftDetail = 0.95f;
+
 // A line holds a name, a page, and then these numbers; the boxes have y down, as they were drawn.
 StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
     enum Column { PageSize = 0, Place = 2, Box = 6, Ink = 10, Slice = 14, Count = 18 };
@@ -39,6 +42,9 @@ StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
         if (!page) page = std::make_shared<Texture>(pageSize, fmt::format("pictures/{}", cells[1]));
         const Rect uv{Vec2(n[Place], n[Place + 1] + n[Place + 3]) / pageSize,
                       Vec2(n[Place] + n[Place + 2], n[Place + 1]) / pageSize};
+        // The bake stores soft art at less than its size.
+        const float detail = std::max(n[Place + 2] / n[Ink + 2], n[Place + 3] / n[Ink + 3]);
+        if (detail < MostSoftDetail) page->MarkSoft(uv, detail);
         const Insets slice{n[Slice], n[Slice + 1], n[Slice + 2], n[Slice + 3]};
         const std::string name(cells[0]);
         sprites[name] =

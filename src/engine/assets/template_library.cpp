@@ -69,7 +69,12 @@ std::vector<Parameters> Choices(std::string_view axis, const std::string& where)
 // One copy of the element for every combination that its `each` names.
 std::vector<Element> Repeat(Element element, const Parameters& parameters) {
     const Element::Attribute* written = element.Find("each");
-    if (!written) return {std::move(element)};
+    if (!written) {
+        // Not a braced list, which would copy the whole tree.
+        std::vector<Element> one;
+        one.push_back(std::move(element));
+        return one;
+    }
     Element::Attribute each = *written;
     Substitute(each, parameters);
     element.Remove("each");

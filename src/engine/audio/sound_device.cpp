@@ -21,14 +21,13 @@ SDL_RWops* Reader(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-// What went wrong, if anything did.
+// What went wrong, if anything did. After a failed open the audio system stays up until the game ends: shutting it
+// down waits for its device watcher, which looks up only every tenth of a second, and that would hold up the start.
 std::optional<std::string> OpenOutput() {
     const MutedTerminal muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) == 0) return std::nullopt;
-    const std::string problem = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return problem;
+    return SDL_GetError();
 }
 
 void WarnUnplayable(const AudioClip& clip) {

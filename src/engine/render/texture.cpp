@@ -9,12 +9,9 @@
 #include <memory>
 #include <span>
 
-#define QOI_IMPLEMENTATION
-#define QOI_NO_STDIO
-#include <qoi.h>
-
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/qoi_rows.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -30,8 +27,9 @@ std::uint64_t NextId() {
 }
 
 // Each pixel weighs in by the part of it that falls within the smaller one's area. One row of sums at a time keeps
-// the memory small.
-Bitmap Shrink(const Pixel* pixels, IVec2 size, IVec2 to) {
+// the memory small, and the rows are asked for in order, so that they can come straight from a decoder.
+template <class RowAt>
+Bitmap Shrink(IVec2 size, IVec2 to, RowAt rowAt) {
     Bitmap smaller(to);
     const Vec2 step = Vec2(size) / Vec2(to);
     const float weight = 1 / (step.x * step.y);
@@ -44,7 +42,8 @@ Bitmap Shrink(const Pixel* pixels, IVec2 size, IVec2 to) {
         const float top = y * step.y, bottom = std::min((y + 1) * step.y, static_cast<float>(size.y));
         for (int row = Truncate(top); row < size.y && row < bottom; ++row) {
             const float share = overlap(top, bottom, row);
-            const Pixel* source = pixels + static_cast<std::size_t>(row) * size.x;
+            const Pixel* source = rowAt(row);
+            if (!source) return {};
             for (int x = 0; x < size.x; ++x) {
                 sums[x] += share * glm::vec4(source[x].r, source[x].g, source[x].b, source[x].a);
             }
@@ -63,14 +62,42 @@ Bitmap Shrink(const Pixel* pixels, IVec2 size, IVec2 to) {
     return smaller;
 }
 
+Bitmap ShrinkInMemory(const Pixel* pixels, IVec2 size, IVec2 to) {
+    return Shrink(size, to, [&](int row) { return pixels + static_cast<std::size_t>(row) * size.x; });
+}
+
 std::optional<Bitmap> ToBitmap(const Buffer& decoded, IVec2 size, float scale) {
     if (!decoded) return std::nullopt;
     const auto* first = static_cast<const Pixel*>(decoded.get());
-    if (scale < 1) return Shrink(first, size, Bitmap::ScaledSize(size, scale));
+    if (scale < 1) return ShrinkInMemory(first, size, Bitmap::ScaledSize(size, scale));
     Bitmap bitmap;
     bitmap.size = size;
     bitmap.pixels.assign(first, first + static_cast<std::size_t>(size.x) * size.y);
     return bitmap;
+}
+
+// A row at a time, into the bitmap or through the shrinking.
+std::optional<Bitmap> DecodeQoi(std::string_view bytes, float scale) {
+    QoiRows rows(bytes);
+    const IVec2 size = rows.Size();
+    if (size.x == 0) return std::nullopt;
+    if (scale >= 1) {
+        Bitmap bitmap(size);
+        for (int y = 0; y < size.y; ++y) {
+            if (!rows.Next(std::span(&bitmap.At(0, y), size.x))) return std::nullopt;
+        }
+        return bitmap;
+    }
+    std::vector<Pixel> row(size.x);
+    int decoded = -1;
+    Bitmap smaller = Shrink(size, Bitmap::ScaledSize(size, scale), [&](int wanted) -> const Pixel* {
+        for (; decoded < wanted; ++decoded) {
+            if (!rows.Next(row)) return nullptr;
+        }
+        return row.data();
+    });
+    if (smaller.pixels.empty()) return std::nullopt;
+    return smaller;
 }
 
 }  // namespace
@@ -82,7 +109,7 @@ Bitmap Bitmap::Crop(IVec2 corner, IVec2 cropSize) const {
 }
 
 Bitmap Bitmap::Shrunk(IVec2 smallerSize) const {
-    return pixels.empty() ? Bitmap() : Shrink(pixels.data(), size, glm::min(smallerSize, size));
+    return pixels.empty() ? Bitmap() : ShrinkInMemory(pixels.data(), size, glm::min(smallerSize, size));
 }
 
 IVec2 Bitmap::ScaledSize(IVec2 size, float scale) {
@@ -91,11 +118,7 @@ IVec2 Bitmap::ScaledSize(IVec2 size, float scale) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, float scale) {
     const int length = static_cast<int>(bytes.size());
-    if (bytes.starts_with("qoif")) {
-        qoi_desc header{};
-        const Buffer decoded(qoi_decode(bytes.data(), length, &header, Channels), &std::free);
-        return ToBitmap(decoded, IVec2(header.width, header.height), scale);
-    }
+    if (bytes.starts_with("qoif")) return DecodeQoi(bytes, scale);
     IVec2 size{};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const Buffer decoded(stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, Channels), &std::free);
@@ -156,6 +179,17 @@ std::optional<Bitmap> Texture::LoadDraft() const {
 }
 
 Texture::Texture(Bitmap bitmap) : id(NextId()), size(bitmap.size), pixels(std::move(bitmap)) {}
+
+void Texture::MarkSoft(const Rect& uv, float detail) {
+    softAreas.push_back({{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)}, detail});
+}
+
+float Texture::DetailAt(Vec2 uv) const {
+    for (const SoftArea& area : softAreas) {
+        if (area.uv.Contains(uv)) return area.detail;
+    }
+    return 1;
+}
 
 const Texture& Texture::White() {
     static const Texture white(Bitmap({2, 2}, {255, 255, 255, 255}));

@@ -50,6 +50,8 @@ public:
     Texture(IVec2 size, std::string pagePath);
     // A picture made at run time.
     explicit Texture(Bitmap pixels);
+    // Says that a part of a page was baked at less than a texel for each design pixel, since it is soft.
+    void MarkSoft(const Rect& uv, float detail);
 
     Texture(const Texture&) = delete;
 
@@ -66,6 +68,8 @@ public:
     std::uint64_t Id() const { return id; }
     bool IsLoadable() const { return static_cast<bool>(load) || IsPage(); }
     bool IsPage() const { return !page.empty(); }
+    // Texels for each design pixel where the page has this point: 1 but for soft art.
+    float DetailAt(Vec2 uv) const;
     // At a scale of 1 or less, for a window that shows it small.
     Bitmap Load(float scale = 1) const;
     // None unless it is a page that has one.
@@ -85,6 +89,11 @@ private:
     IVec2 size;
     std::function<Bitmap()> load;
     std::string page;
+    struct SoftArea {
+        Rect uv;
+        float detail;
+    };
+    std::vector<SoftArea> softAreas;
     Bitmap pixels;
     mutable Rows changed;
 };

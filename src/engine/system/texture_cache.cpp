@@ -75,16 +75,26 @@ struct Density {
     float largest = std::numeric_limits<float>::infinity(), smallest = 0;
 };
 
+// Texels per pixel in the direction that shows the most of them, squared: a slice stretched one way is as sharp as it
+// is across the stretch. Art baked smaller than it is drawn, because it is soft, asks only what it would at full size.
+float TexelsPerPixel(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Matrix toPixels{b.position - a.position, c.position - a.position};
+    if (toPixels.Determinant() == 0) return 0;
+    const Vec2 texels(texture.Size());
+    const Matrix toTexels = Matrix{(b.uv - a.uv) * texels, (c.uv - a.uv) * texels} * toPixels.Inverse();
+    const float spread = glm::dot(toTexels.x, toTexels.x) + glm::dot(toTexels.y, toTexels.y);
+    const float area = toTexels.Determinant();
+    const float most = (spread + std::sqrt(std::max(spread * spread - 4 * area * area, 0.0f))) / 2;
+    const float detail = texture.DetailAt((a.uv + b.uv + c.uv) / 3.0f);
+    return most / (detail * detail);
+}
+
 Density DensityOf(const DrawList::Batch& batch) {
-    const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return std::abs(Matrix{b - a, c - a}.Determinant()); };
-    const auto texels = static_cast<float>(batch.texture->Size().x * batch.texture->Size().y);
     Density density;
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]],
-                     &c = batch.vertices[batch.indices[i + 2]];
-        const float pixels = area(a.position, b.position, c.position);
-        if (pixels <= 0) continue;
-        const float texelsPerPixel = area(a.uv, b.uv, c.uv) * texels / pixels;
+        const float texelsPerPixel =
+            TexelsPerPixel(*batch.texture, batch.vertices[batch.indices[i]], batch.vertices[batch.indices[i + 1]],
+                           batch.vertices[batch.indices[i + 2]]);
         // A fill that samples one point of the picture needs none of its detail.
         if (texelsPerPixel <= 0) continue;
         density.largest = std::min(density.largest, texelsPerPixel);
@@ -133,7 +143,10 @@ float ScaleOf(TextureCache::Shape shape) {
 }
 
 TextureCache::Levels WithMipmaps(Bitmap picture, TextureCache::Shape shape) {
-    TextureCache::Levels levels{std::move(picture)};
+    // Not a braced list, which would copy the picture.
+    TextureCache::Levels levels;
+    levels.reserve(shape.hasMipmaps ? MipmapLevels + 1 : 1);
+    levels.push_back(std::move(picture));
     if (shape.hasMipmaps) {
         for (int level = 0; level < MipmapLevels; ++level) {
             // Sized as graphics cards size their mipmaps.

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -45,6 +52,45 @@ TEST(Bitmap, ShrinkingWhileDecodingMatchesShrinkingAfter) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->size, IVec2(24, 18));
     EXPECT_EQ(decoded->pixels, picture.Shrunk({24, 18}).pixels);
+}
+
+// Runs, small steps, large steps, repeats from far back and changes of alpha, so that every kind of chunk is read.
+Bitmap Busy(IVec2 size) {
+    Bitmap picture(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const auto value = [&](int a, int b) { return static_cast<std::uint8_t>((x / a * 37 + y * b) % 256); };
+            picture.At(x, y) = x < 5 ? Pixel{10, 20, 30, 255} : Pixel{value(1, 3), value(2, 1), value(7, 5), value(9, 11)};
+        }
+    }
+    return picture;
+}
+
+std::string EncodeQoi(const Bitmap& picture) {
+    const qoi_desc description{static_cast<unsigned>(picture.size.x), static_cast<unsigned>(picture.size.y), 4,
+                               QOI_SRGB};
+    int length = 0;
+    const std::unique_ptr<void, decltype(&std::free)> encoded(
+        qoi_encode(picture.pixels.data(), &description, &length), &std::free);
+    return {static_cast<const char*>(encoded.get()), static_cast<std::size_t>(length)};
+}
+
+TEST(Bitmap, PagesDecodeRowByRowWholeOrShrunk) {
+    const Bitmap picture = Busy({61, 37});
+    const std::string file = EncodeQoi(picture);
+    const std::optional<Bitmap> whole = Bitmap::Decode(file);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size, picture.size);
+    EXPECT_EQ(whole->pixels, picture.pixels);
+
+    const std::optional<Bitmap> shrunk = Bitmap::Decode(file, 0.375f);
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->pixels, picture.Shrunk(Bitmap::ScaledSize(picture.size, 0.375f)).pixels);
+
+    for (const std::size_t kept : {file.size() / 2, std::size_t{20}, std::size_t{10}}) {
+        EXPECT_FALSE(Bitmap::Decode(file.substr(0, kept))) << "cut to " << kept << " bytes";
+        EXPECT_FALSE(Bitmap::Decode(file.substr(0, kept), 0.5f)) << "cut to " << kept << " bytes";
+    }
 }
 
 }  // namespace
