@@ -16,9 +16,10 @@ const unsigned char* Bytes(const std::string& text) {
 
 std::string ReadKeyField(const fs::path& file, const std::string& field) {
     // Between the quotes of a flat object of texts, every fourth part is a name, and its value comes two later.
-    const auto parts = Split(ReadFile(file), '"');
+    const std::string text = ReadFile(file);
+    const auto parts = Split(text, '"');
     for (size_t at = 1; at + 2 < parts.size(); at += 4) {
-        if (parts[at] == field && parts[at + 2].size() == DesBlockSize) return parts[at + 2];
+        if (parts[at] == field && parts[at + 2].size() == DesBlockSize) return std::string(parts[at + 2]);
     }
     throw ContentError({file}, "\"" + field + "\" must be a text of eight letters");
 }
