@@ -41,7 +41,7 @@ std::map<int, int> Project::ReadHardMoves() const {
     std::map<int, int> moves;
     const auto table = framework::JToken::Parse(Read(HardTable));
     for (const framework::JToken& row : table.AsArray())
-        moves[std::stoi(row["Level"].ToString())] = std::stoi(row["StepCount"].ToString());
+        moves[row["Level"].AsInt()] = row["StepCount"].AsInt();
     return moves;
 }
 
