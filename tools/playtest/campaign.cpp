@@ -174,12 +174,8 @@ private:
     }
 
     bool TapIfStill(const std::function<std::optional<Vec2>()>& locate) {
-        constexpr float StillSpeed = 4;
-        const std::optional<Vec2> before = locate();
-        if (!before) return false;
-        session.RunFrame();
-        if (const std::optional<Vec2> now = locate(); now && glm::distance(*before, *now) < StillSpeed)
-            session.Tap(*now);
+        if (!locate()) return false;
+        if (const std::optional<Vec2> at = session.WhenStill(locate)) session.Tap(*at);
         return true;
     }
 
