@@ -61,7 +61,8 @@ Wave PlayNotes(Arguments words, const fs::path& soundFont) {
     if (words.size() < 3) throw std::runtime_error("notes needs an instrument, a tempo and the notes");
     const auto* instrument =
         std::find_if(Instruments.begin(), Instruments.end(), [&](const Instrument& i) { return i.name == words[0]; });
-    if (instrument == Instruments.end()) throw std::runtime_error(fmt::format("there is no instrument \"{}\"", words[0]));
+    if (instrument == Instruments.end())
+        throw std::runtime_error(fmt::format("there is no instrument \"{}\"", words[0]));
     const std::string score = fmt::format(
         "X:1\nT:Effect\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI program {}\n%%MIDI beat 100 100 100 1\n"
         "%%MIDI control 91 40\n{}\n",
