@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/system/engine.h"
 #include "playtest/temporary_folder.h"
 
@@ -26,7 +27,7 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     std::int64_t unixMillis = engine::SystemUnixMillis();
     std::function<int(std::int64_t)> zoneOffset = engine::SystemZoneOffset;
-    engine::IVec2 size{1080, 1920};
+    engine::IVec2 size{engine::DesignSize};
     // Is given each frame to run, so that a benchmark can time it or draw it.
     std::function<void(const engine::Action& runFrame)> aroundFrame = [](const engine::Action& runFrame) {
         runFrame();
