@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "framework/json/json.h"
 #include "stages.h"
-#include "text_utils.h"
 
 namespace bake {
 namespace {
@@ -15,13 +15,11 @@ const unsigned char* Bytes(const std::string& text) {
 }
 
 std::string ReadKeyField(const fs::path& file, const std::string& field) {
-    // Between the quotes of a flat object of texts, every fourth part is a name, and its value comes two later.
-    const std::string text = ReadFile(file);
-    const auto parts = Split(text, '"');
-    for (size_t at = 1; at + 2 < parts.size(); at += 4) {
-        if (parts[at] == field && parts[at + 2].size() == DesBlockSize) return std::string(parts[at + 2]);
+    const std::optional<std::string> value = framework::JObject::OptParse(ReadFile(file))[field].GetString();
+    if (!value || value->size() != DesBlockSize) {
+        throw ContentError({file}, "\"" + field + "\" must be a text of eight letters");
     }
-    throw ContentError({file}, "\"" + field + "\" must be a text of eight letters");
+    return *value;
 }
 
 std::vector<unsigned char> EncipherDes(const std::string& plain, const std::string& key, const std::string& iv) {
