@@ -7,6 +7,7 @@
 set -eu
 
 build=$1
+# shellcheck source-path=SCRIPTDIR source=window_game.sh
 . "$(dirname "$0")/window_game.sh"
 
 logged() {

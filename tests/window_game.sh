@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2154 # `build` comes from the script that sources this.
 # What the scripts that play the real game in a real window share: a home of their own, starting and quitting the game,
 # and pointing at design positions. Sourced, after `build` is set to the build folder.
 

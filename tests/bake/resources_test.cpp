@@ -43,7 +43,8 @@ TEST_F(Resources, NamesTheLineOfAFaultyText) {
 }
 
 TEST_F(Resources, TheConfigurationDeciphersWithTheKeyTable) {
-    Source("tables/DESKey.json", R"({"iv": "12345678", "key": "abcdefgh"})");
+    // Read as JSON, so that a field of another kind between the two does not hide the key.
+    Source("tables/DESKey.json", R"({"iv": "12345678", "rounds": 1, "key": "abcdefgh"})");
     Source("config/ClientConfig.json", R"({"name": "猫咪"})");
     ASSERT_TRUE(Bake());
     ASSERT_TRUE(

@@ -6,13 +6,14 @@
 #include <fstream>
 #include <random>
 
+#include "engine/storage/files.h"
+
 namespace bake {
 
 std::string ReadFile(const fs::path& file) {
-    std::string content(fs::file_size(file), '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(content.data(), std::ssize(content))) throw std::runtime_error("cannot read " + file.string());
-    return content;
+    std::optional<std::string> content = engine::ReadFile(file);
+    if (!content) throw std::runtime_error("cannot read " + file.string());
+    return *std::move(content);
 }
 
 void WriteFile(const fs::path& file, std::string_view content) {

@@ -10,6 +10,7 @@ namespace bake {
 
 namespace fs = std::filesystem;
 
+/// Throws when the file cannot be read.
 std::string ReadFile(const fs::path& file);
 
 /// Readers see the old content or the new, never a part. Makes the folders that are missing.

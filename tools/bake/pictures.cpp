@@ -121,7 +121,7 @@ void PackAtlas(const Atlas& atlas, const Cache& cache) {
 
 std::set<std::string> PageNames(const std::string& index) {
     std::set<std::string> pages;
-    for (const std::string& line : Split(Trim(index), '\n')) pages.insert(Split(line, '\t').at(1));
+    for (const std::string_view line : Split(Trim(index), '\n')) pages.emplace(Split(line, '\t').at(1));
     return pages;
 }
 

@@ -44,7 +44,7 @@ constexpr auto Instruments = std::to_array<Instrument>({
     {"woodblock", 115},
 });
 
-using Arguments = std::span<const std::string>;
+using Arguments = std::span<const std::string_view>;
 
 Wave Synthesise(Arguments effects) {
     const Workbench bench;
@@ -61,7 +61,8 @@ Wave PlayNotes(Arguments words, const fs::path& soundFont) {
     if (words.size() < 3) throw std::runtime_error("notes needs an instrument, a tempo and the notes");
     const auto* instrument =
         std::find_if(Instruments.begin(), Instruments.end(), [&](const Instrument& i) { return i.name == words[0]; });
-    if (instrument == Instruments.end()) throw std::runtime_error("there is no instrument \"" + words[0] + "\"");
+    if (instrument == Instruments.end())
+        throw std::runtime_error(fmt::format("there is no instrument \"{}\"", words[0]));
     const std::string score = fmt::format(
         "X:1\nT:Effect\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI program {}\n%%MIDI beat 100 100 100 1\n"
         "%%MIDI control 91 40\n{}\n",
@@ -69,7 +70,7 @@ Wave PlayNotes(Arguments words, const fs::path& soundFont) {
     return Perform(score, soundFont).wave;
 }
 
-double Seconds(const std::string& word) {
+double Seconds(std::string_view word) {
     const double seconds = ParseNumber(word);
     if (seconds < 0 || seconds > LongestSeconds) {
         throw std::runtime_error(fmt::format("a time must be 0 to {} seconds", LongestSeconds));
@@ -103,9 +104,10 @@ void FollowLine(Arguments words, const fs::path& soundFont, Effect& effect) {
 Wave CookRecipe(const fs::path& file, const fs::path& soundFont) {
     Effect effect;
     Place place{file, 0};
-    for (const std::string& line : Split(ReadFile(file), '\n')) {
+    const std::string text = ReadFile(file);
+    for (const std::string_view line : Split(text, '\n')) {
         ++place.line;
-        const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+        const std::vector<std::string_view> words = Words(line.substr(0, line.find('#')));
         try {
             if (!words.empty()) FollowLine(words, soundFont, effect);
         } catch (const std::runtime_error& error) {

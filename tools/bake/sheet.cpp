@@ -16,7 +16,8 @@ namespace {
 constexpr int MaxSpritePixels = 4096;
 
 std::array<double, 4> FourNumbers(pugi::xml_node node, const char* attribute) {
-    const auto words = Words(ReplaceAll(node.attribute(attribute).value(), ",", " "));
+    const std::string numbers = ReplaceAll(node.attribute(attribute).value(), ",", " ");
+    const auto words = Words(numbers);
     if (words.size() != 4) throw std::runtime_error(fmt::format("{} needs four numbers", attribute));
     return {ParseNumber(words[0]), ParseNumber(words[1]), ParseNumber(words[2]), ParseNumber(words[3])};
 }
@@ -27,20 +28,20 @@ std::vector<std::string> Repeat(pugi::xml_node node) {
     const std::string each = node.attribute("data-each").value();
     node.remove_attribute("data-each");
     std::vector<std::string> drawings{ToXml(node)};
-    for (const std::string& axis : Split(each, ';')) {
+    for (const std::string_view axis : Split(each, ';')) {
         if (Trim(axis).empty()) continue;
         const size_t colon = axis.find(':');
         if (colon == std::string::npos) throw std::runtime_error("data-each needs \"name: value value\"");
         const auto names = Words(axis.substr(0, colon));
         std::vector<std::string> repeated;
-        for (const std::string& choice : Words(axis.substr(colon + 1))) {
+        for (const std::string_view choice : Words(axis.substr(colon + 1))) {
             const auto values = Split(choice, ',');
             if (values.size() != names.size()) {
                 throw std::runtime_error(fmt::format("\"{}\" in data-each needs {} values", choice, names.size()));
             }
             for (std::string drawing : drawings) {
                 for (size_t i = 0; i < names.size(); ++i)
-                    drawing = ReplaceAll(drawing, "{" + names[i] + "}", values[i]);
+                    drawing = ReplaceAll(drawing, fmt::format("{{{}}}", names[i]), values[i]);
                 repeated.push_back(std::move(drawing));
             }
         }

@@ -1,19 +1,16 @@
-// Small text helpers for the source formats.
+// Reading the words and numbers of the source formats. Splitting and trimming are the engine's own.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "engine/core/strings.h"
 
 namespace bake {
 
-/// Keeps empty parts, so that lines keep their numbers.
-std::vector<std::string> Split(std::string_view text, char separator);
-std::vector<std::string> Words(std::string_view text);
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-std::string_view Trim(std::string_view text);
+using engine::ReplaceAll;
+using engine::Split;
+using engine::Trim;
+using engine::Words;
 
-/// Throws unless the whole word is a number.
-double ParseNumber(const std::string& word);
+/// Throws unless the whole word is a finite number.
+double ParseNumber(std::string_view word);
 
 }  // namespace bake

@@ -39,7 +39,8 @@ std::string TakeString(std::string_view& line, const Place& place) {
 
 void ReadEntries(const fs::path& file, const std::string& table, Language& language, Problems& problems) {
     Place place{file, 0};
-    for (const std::string& written : Split(ReadFile(file), '\n')) {
+    const std::string text = ReadFile(file);
+    for (const std::string_view written : Split(text, '\n')) {
         ++place.line;
         std::string_view line = Trim(written);
         if (line.starts_with('{')) line = Trim(line.substr(1));

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double CeilingDecibels = -3;
 constexpr double InaudibleDecibels = -50;
+// Quieter at its peak than this, a sound is taken for a mistake in its source.
+constexpr double SilentDecibels = -80;
 constexpr double FadeShare = 0.25;
 // The ear, and a small speaker, make little of what lies below this; it does not count towards loudness.
 constexpr double RumbleHertz = 120;
@@ -90,7 +92,7 @@ void Wave::SetLoudness(double decibels, double windowSeconds) {
 float Wave::Peak() const {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-    if (peak < ToGain(-80)) throw std::runtime_error("the sound is silent");
+    if (peak < ToGain(SilentDecibels)) throw std::runtime_error("the sound is silent");
     return peak;
 }
 

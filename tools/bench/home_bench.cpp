@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <fstream>
 #include <thread>
 
 #include "bench/clocks.h"
+#include "bench/memory.h"
 #include "client/core/defines.h"
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
@@ -114,7 +114,7 @@ public:
         state.counters["draw calls"] = static_cast<double>(mostCalls);
     }
 
-    double PictureMiB() const { return static_cast<double>(window.TextureBytes()) / (1 << 20); }
+    double PictureMiB() const { return static_cast<double>(window.TextureBytes()) / bench::BytesPerMiB; }
 
 private:
     bool draws;
@@ -159,18 +159,6 @@ void OpenRoomPicker(benchmark::State& state) {
 }
 BENCHMARK(OpenRoomPicker)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    double size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double HeapMiB() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
 // Rooms of both houses in a random order, some behind the loading screen and some not, with cats sent to their toys
 // and the next change often coming before the last one's templates have arrived. Measured after each hundred, once
 // the view has settled in one room. Drawn (1) or not (0).
@@ -189,8 +177,8 @@ void TwoHundredRoomsAtRandom(benchmark::State& state) {
     const auto settle = [&](const std::string& when) {
         game.Run(0.1f, [] { RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(102), false); });
         game.Run(3);
-        state.counters["RSS MiB " + when] = ResidentMiB();
-        state.counters["heap MiB " + when] = HeapMiB();
+        state.counters["RSS MiB " + when] = bench::ResidentMiB();
+        state.counters["heap MiB " + when] = bench::HeapMiB();
         state.counters["pictures MiB " + when] = game.PictureMiB();
     };
     for ([[maybe_unused]] auto round : state) {

@@ -1,8 +1,8 @@
 // The whole game, played from its beginning: what its frames cost, and whether its memory grows.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "bench/clocks.h"
+#include "bench/memory.h"
 #include "engine/render/draw_list.h"
 #include "playtest/campaign.h"
 #include "playtest/view.h"
@@ -65,9 +65,7 @@ void HeapOverAHundredLevels(benchmark::State& state) {
         for (const int level : {41, 91, 141}) {
             Campaign(session, level);
             session.ForgetLog();
-            const struct mallinfo2 heap = mallinfo2();
-            state.counters[fmt::format("MiB at {:03}", level)] =
-                static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+            state.counters[fmt::format("MiB at {:03}", level)] = bench::HeapMiB();
         }
     }
 }

@@ -74,11 +74,10 @@ void CheckShop(const std::filesystem::path& project) {
 }
 
 void CheckPass(const Table& rungs) {
-    constexpr int KeysPerRung = 100;
     int keys = 0;
     rungs.HasRows(1);
     rungs.ForEach([&](const Row& rung) {
-        keys += KeysPerRung;
+        keys += PassportService::KeysPerRow;
         rung.Between("KeyCount", keys, keys);
         for (const char* track : {"NormalAward", "AdvanceAward"}) {
             const PassAward award(rung.String(track));

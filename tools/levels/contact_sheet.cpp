@@ -73,12 +73,9 @@ std::string DrawContactSheet(const std::vector<LevelLoader>& levels) {
         cards += fmt::format("<g transform=\"translate({} {})\">{}</g>\n", Cell + i % CardsPerRow * CardWidth,
                              32 + i / CardsPerRow * CardHeight, DrawCard(levels[i]));
     }
-    return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="9.5" fill="white">
-<rect width="100%" height="100%" fill="#3c4450"/>
-{}</svg>
-)",
-        CardsPerRow * CardWidth, (count + CardsPerRow - 1) / CardsPerRow * CardHeight, cards);
+    return DrawPage(
+        {CardsPerRow * CardWidth, (count + CardsPerRow - 1) / CardsPerRow * CardHeight, 9.5f, "white", "#3c4450"},
+        cards);
 }
 
 }  // namespace levels

@@ -45,13 +45,12 @@ std::string DrawStrip(int strip, const WinRates& plain, const WinRates& hard) {
 std::string DrawPlot(const WinRates& plain, const WinRates& hard) {
     std::string strips;
     for (int strip = 0; strip < Strips; ++strip) strips += DrawStrip(strip, plain, hard);
-    return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12" fill="#5b3a24">
-<rect width="100%" height="100%" fill="#fffdf8"/>
-<text x="{}" y="30" font-size="16">The bot's win rate by level. Dots are hard forms; the band runs from 35% to 80%.</text>
-{}</svg>
-)",
-        Right + 30, Top + Strips * StripPitch, Left, strips);
+    const std::string title =
+        fmt::format(R"(<text x="{}" y="30" font-size="16">The bot's win rate by level. Dots are hard forms; )"
+                    R"(the band runs from 35% to 80%.</text>)"
+                    "\n",
+                    Left);
+    return DrawPage({Right + 30, Top + Strips * StripPitch, 12, "#5b3a24", "#fffdf8"}, title + strips);
 }
 
 }  // namespace levels

@@ -40,8 +40,7 @@ void Project::WriteLevel(const match3::LevelLoader& level) const {
 std::map<int, int> Project::ReadHardMoves() const {
     std::map<int, int> moves;
     const auto table = framework::JToken::Parse(Read(HardTable));
-    for (const framework::JToken& row : table.AsArray())
-        moves[std::stoi(row["Level"].ToString())] = std::stoi(row["StepCount"].ToString());
+    for (const framework::JToken& row : table.AsArray()) moves[row["Level"].AsInt()] = row["StepCount"].AsInt();
     return moves;
 }
 

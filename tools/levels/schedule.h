@@ -5,11 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "economy/inventory/common_service.h"
 #include "levels/layout.h"
 
 namespace levels {
 
-inline constexpr int FirstDealtLevel = 41, LastLevel = 450;
+inline constexpr int FirstDealtLevel = 41, LastLevel = economy::CommonService::MaxLevel;
 inline constexpr int FewestMoves = 12, MostMoves = 40;
 
 // Up to the last.

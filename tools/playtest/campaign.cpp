@@ -65,7 +65,7 @@ public:
     Player(Session& playing, int level, bool buysMissions)
         : session(playing), goal(level), followsStory(buysMissions) {}
 
-    void Play(const std::function<bool()>& interrupt = {}) {
+    void Play(const std::function<bool()>& interrupt) {
         if (!session.WaitFor([] { return story::MainBoard::Group().IsOpen(); }, StuckTime))
             Fail("the home screen is gone");
         while (quietFor < QuietTime || WantsMission() || WantsLevel() || WantsLastCat()) {
@@ -174,12 +174,8 @@ private:
     }
 
     bool TapIfStill(const std::function<std::optional<Vec2>()>& locate) {
-        constexpr float StillSpeed = 4;
-        const std::optional<Vec2> before = locate();
-        if (!before) return false;
-        session.RunFrame();
-        if (const std::optional<Vec2> now = locate(); now && glm::distance(*before, *now) < StillSpeed)
-            session.Tap(*now);
+        if (!locate()) return false;
+        if (const std::optional<Vec2> at = session.WhenStill(locate)) session.Tap(*at);
         return true;
     }
 
@@ -213,16 +209,12 @@ private:
 
 }  // namespace
 
-void Campaign(Session& session, int level) {
-    Player(session, level, true).Play();
-}
-
 void Campaign(Session& session, int level, const std::function<bool()>& interrupt) {
     Player(session, level, true).Play(interrupt);
 }
 
 void ReturnHome(Session& session) {
-    Player(session, 0, false).Play();
+    Player(session, 0, false).Play({});
 }
 
 }  // namespace playtest

@@ -5,11 +5,9 @@
 
 namespace playtest {
 
-// Goes on until the home screen is idle at that level, with every mission done that the stars can buy. Throws Failure
-// when it cannot get any further.
-void Campaign(Session& session, int level);
-// The same, but it also stops wherever it is once `interrupt` says so.
-void Campaign(Session& session, int level, const std::function<bool()>& interrupt);
+// Goes on until the home screen is idle at that level, with every mission done that the stars can buy, or wherever it
+// is once `interrupt` says so. Throws Failure when it cannot get any further.
+void Campaign(Session& session, int level, const std::function<bool()>& interrupt = {});
 
 // Finishes whatever is open, in the same way, without beginning anything that a guide does not insist on.
 void ReturnHome(Session& session);

@@ -33,6 +33,11 @@ struct Rest {
         return ParseValue<Number>(Next());
     }
     Vec2 NextPoint() { return Vec2{NextNumber(), NextNumber()}; }
+    // "X Y" rather than a control's name.
+    bool IsPoint() const {
+        const auto words = Words(text);
+        return words.size() == 2 && ParseNumber<float>(words[0]);
+    }
 };
 
 constexpr EnumName<Key> KeyNames[] = {
@@ -60,9 +65,8 @@ void Set(Session& session, Rest rest) {
 
 // "tap NAME", "tap X Y" or "tap cell ROW COLUMN" on the open board.
 void Tap(Session& session, Rest rest) {
-    const auto words = Words(rest.text);
-    if (words.size() == 2 && ParseNumber<float>(words[0])) return session.Tap(rest.NextPoint());
-    if (words.size() == 3 && words[0] == "cell") {
+    if (rest.IsPoint()) return session.Tap(rest.NextPoint());
+    if (const auto words = Words(rest.text); words.size() == 3 && words[0] == "cell") {
         rest.Next();
         const int row = rest.NextNumber<int>();
         const std::optional<Vec2> at = CellPoint(row, rest.NextNumber<int>());
@@ -84,7 +88,7 @@ void Hold(Session& session, Rest rest) {
 
 // "press NAME" or "press X Y".
 void Press(Session& session, Rest rest) {
-    if (Words(rest.text).size() == 2 && ParseNumber<float>(Words(rest.text)[0])) return session.Press(rest.NextPoint());
+    if (rest.IsPoint()) return session.Press(rest.NextPoint());
     session.Press(rest.text);
 }
 

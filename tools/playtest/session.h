@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/system/engine.h"
 #include "playtest/temporary_folder.h"
 
@@ -26,7 +27,7 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     std::int64_t unixMillis = engine::SystemUnixMillis();
     std::function<int(std::int64_t)> zoneOffset = engine::SystemZoneOffset;
-    engine::IVec2 size{1080, 1920};
+    engine::IVec2 size{engine::DesignSize};
     // Is given each frame to run, so that a benchmark can time it or draw it.
     std::function<void(const engine::Action& runFrame)> aroundFrame = [](const engine::Action& runFrame) {
         runFrame();
@@ -64,6 +65,8 @@ public:
     bool WaitFor(const std::function<bool()>& condition, float seconds);
     void Until(std::string_view screen);
     void MoveClock(double seconds) { clockMillis += seconds * 1000; }
+    // What `find` gives once it has stopped moving, waiting a little for it; nothing if it finds nothing.
+    std::optional<Vec2> WhenStill(const std::function<std::optional<Vec2>()>& find);
 
     // Gives a control that is still sliding in a moment to arrive. "Row/Buy" is a "Buy" somewhere under a "Row".
     void Tap(std::string_view control) { Tap(Reach(control)); }
@@ -93,8 +96,6 @@ private:
     void StartGame();
     // Where a tap reaches the control once it has stopped moving.
     Vec2 Reach(std::string_view control);
-    // What `find` gives once it has stopped moving, waiting a little for it; nothing if it finds nothing.
-    std::optional<Vec2> WhenStill(const std::function<std::optional<Vec2>()>& find);
     void SendPointer(engine::InputEvent::Kind kind, Vec2 at);
     void MovePointer(Vec2 from, Vec2 to);
     void CheckLog();

@@ -19,7 +19,7 @@ namespace {
 constexpr double LongestTurn = 1800;
 
 void RunFramesUntil(const std::function<bool()>& condition) {
-    for (const double start = Time::Now(); !condition(); Engine::Get().RunFrame(BareBoard::FrameTime)) {
+    for (const double start = Time::Now(); !condition(); Engine::Get().RunFrame(Session::FrameTime)) {
         if (Time::Now() - start > LongestTurn) throw Failure("the board hangs");
     }
 }

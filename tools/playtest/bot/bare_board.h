@@ -23,8 +23,6 @@ class BareBoard : public match3::BoardHost {
 public:
     enum class Dialog { None, Celebrate, Revival, Lose };
 
-    static constexpr float FrameTime = 1.0f / 60;
-
     // The level begins at once.
     explicit BareBoard(match3::LevelLoader level, std::vector<match3::StartProp> startProps = {});
     BareBoard(const BareBoard&) = delete;

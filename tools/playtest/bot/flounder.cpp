@@ -1,6 +1,7 @@
 #include "playtest/bot/flounder.h"
 
 #include "playtest/bot/bot.h"
+#include "playtest/bot/solve.h"
 #include "playtest/view.h"
 
 namespace playtest {
@@ -27,11 +28,7 @@ void Flounder(Session& session) {
         if (IsOutOfMoves()) return;
         std::vector<Move> swaps = Bot(*board).RankMoves();
         std::erase_if(swaps, [](const Move& move) { return move.IsDoubleTap(); });
-        if (!swaps.empty()) {
-            const Node& cell = *board->GetNode(swaps.back().row, swaps.back().column);
-            session.Drag(WorldToDesign(cell.Position()),
-                         WorldToDesign(cell.Neighbor(swaps.back().direction)->Position()));
-        }
+        if (!swaps.empty()) MakeMove(session, *board, swaps.back());
         session.Wait(Glance);
     }
     throw Failure("the level was not lost");

@@ -41,14 +41,7 @@ bool UseEnergyBall(Session& session) {
 bool MakeBestMove(Session& session, const Board& board) {
     const std::vector<Move> moves = Bot(board).RankMoves();
     if (moves.empty()) return false;
-    const Move& best = moves.front();
-    const Node& cell = *board.GetNode(best.row, best.column);
-    if (best.IsDoubleTap()) {
-        session.Tap(Where(cell));
-        session.Tap(Where(cell));
-    } else {
-        session.Drag(Where(cell), Where(*cell.Neighbor(best.direction)));
-    }
+    MakeMove(session, board, moves.front());
     return true;
 }
 
@@ -67,6 +60,16 @@ std::string CellText(const Node& cell) {
 }
 
 }  // namespace
+
+void MakeMove(Session& session, const Board& board, const Move& move) {
+    const Node& cell = *board.GetNode(move.row, move.column);
+    if (move.IsDoubleTap()) {
+        session.Tap(Where(cell));
+        session.Tap(Where(cell));
+    } else {
+        session.Drag(Where(cell), Where(*cell.Neighbor(move.direction)));
+    }
+}
 
 bool Solve(Session& session) {
     session.Until("UI/GameBoard");

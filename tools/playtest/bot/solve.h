@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/json/json.h"
+#include "playtest/bot/move.h"
 #include "playtest/session.h"
 
 namespace match3 {
@@ -11,6 +12,9 @@ class Board;
 }
 
 namespace playtest {
+
+// By pointer, as a player would.
+void MakeMove(Session& session, const match3::Board& board, const Move& move);
 
 // Lets the bot play until the celebration, the revival dialog or the lose dialog is open. True for a win.
 bool Solve(Session& session);
