@@ -4,8 +4,7 @@
 #include "client/native/native_module.h"
 #include "client/platform/iap_module.h"
 #include "client/platform/paid_goods.h"
-#include "framework/common/number_text.h"
-#include "framework/text/localization.h"
+#include "framework/text/localized_util.h"
 
 namespace client {
 
@@ -39,7 +38,7 @@ IAPProduct::IAPProduct(const TaviGamePayOrder& order)
 std::string IAPProduct::LocalPrice() const {
     const JToken storePrice = Client::Ins->Config["IAPPrice"].OptObject()[StoreID];
     if (storePrice.IsValid()) return storePrice.ToString();
-    return Localization::Language() == LanguageEnum::zh ? "￥" + NumberText(CNPrice) : "$" + NumberText(USPrice);
+    return LocalizedUtil::PriceText(CNPrice, USPrice);
 }
 
 JObject IAPProduct::OtherInfo() const {

@@ -55,7 +55,7 @@ ShopGiftData::ShopGiftData(const JToken& row)
 }
 
 std::string ShopGiftData::LocalName() const {
-    return LocalizedDict::Ins().Has(Name) ? LocalizedUtil::T(Name) : Name;
+    return LocalizedUtil::TIfKey(Name);
 }
 
 bool ShopGiftData::IsReceived() const {

@@ -1,9 +1,11 @@
 #include "framework/text/localized_util.h"
 
 #include "engine/core/per_run.h"
+#include "framework/common/number_text.h"
 #include "framework/common/utf16.h"
 #include "framework/json/json.h"
 #include "framework/text/l_resources.h"
+#include "framework/text/localization.h"
 
 namespace framework {
 namespace {
@@ -38,6 +40,15 @@ std::string LocalizedDict::Localized(std::string_view key, std::span<const Forma
     if (!text.empty()) return LocalizedUtil::RecoverNewLine(std::move(text));
     Log::Error("没有找到相应的本地化字符串:{}", key);
     return std::string(key);
+}
+
+std::string LocalizedUtil::TIfKey(std::string_view nameOrKey) {
+    return LocalizedDict::Ins().Has(nameOrKey) ? T(nameOrKey) : std::string(nameOrKey);
+}
+
+std::string LocalizedUtil::PriceText(float cnPrice, float usPrice) {
+    if (Localization::Language() == LanguageEnum::zh) return "￥" + NumberText(cnPrice);
+    return "$" + NumberText(usPrice);
 }
 
 std::string LocalizedUtil::RecoverNewLine(std::string text) {

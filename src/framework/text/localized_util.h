@@ -30,6 +30,10 @@ public:
         return LocalizedDict::Ins().Localized(key, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
     }
     static std::string ToLocalized(std::string_view key, const auto&... args) { return T(key, args...); }
+    // The built-in products and gifts are named by text keys, and a server's products in words of their own.
+    static std::string TIfKey(std::string_view nameOrKey);
+    // A product's price in the player's currency: yuan in simplified Chinese, and dollars everywhere else.
+    static std::string PriceText(float cnPrice, float usPrice);
 
     // The tables write a line break as "$$$".
     static std::string RecoverNewLine(std::string text);

@@ -51,6 +51,22 @@ TEST_F(LocalizationTest, LookupFormatsOnlyWithArgumentsAndBreaksLinesLast) {
     ExpectError("没有找到相应的本地化字符串:Empty");
 }
 
+TEST_F(LocalizationTest, NamesThatAreNoKeysAndPricesInThePlayersCurrency) {
+    Assets::Mount({{"resources/fr/A.txt", R"({"Tin": "Boîte", "Empty": ""})"}});
+    Localization::SetLanguage(LanguageEnum::fr);
+    LocalizedDict::Ins().Load("A");
+    // Neither words nor a key without a text are logged as missing.
+    EXPECT_EQ(LocalizedUtil::TIfKey("Tin"), "Boîte");
+    EXPECT_EQ(LocalizedUtil::TIfKey("Tin of treats"), "Tin of treats");
+    EXPECT_EQ(LocalizedUtil::TIfKey("Empty"), "Empty");
+
+    using enum LanguageEnum;
+    for (const auto& [language, price] : {std::pair(zh, "￥6"), std::pair(zht, "$0.99"), std::pair(fr, "$0,99")}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(LocalizedUtil::PriceText(6, 0.99f), price);
+    }
+}
+
 TEST_F(LocalizationTest, AChosenLanguageReplacesTheTextsAndIsRemembered) {
     Localization::Use(LanguageEnum::en);
     Localization::Choose(LanguageEnum::zht);
