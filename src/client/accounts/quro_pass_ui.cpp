@@ -6,12 +6,12 @@
 #include "client/core/client.h"
 #include "client/dialogs/web_page.h"
 #include "engine/assets/type.h"
-#include "engine/core/time.h"
 #include "engine/render/qr_generator.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "framework/common/time_util.h"
 #include "framework/common/utils.h"
 #include "framework/text/localization.h"
 #include "framework/text/localized_util.h"
@@ -39,9 +39,7 @@ bool IsPlainEdition() {
 
 int CurrentYear() {
     using namespace std::chrono;
-    const std::int64_t now = WallClock::UnixSeconds();
-    const local_seconds local{seconds(now + WallClock::ZoneOffset(now))};
-    return static_cast<int>(year_month_day(floor<days>(local)).year());
+    return static_cast<int>(year_month_day(floor<days>(TimeUtil::LocalNow())).year());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/core/client.h"
 #include "client/native/native_module.h"
 #include "engine/core/time.h"
+#include "framework/common/time_util.h"
 
 namespace client {
 
@@ -10,8 +11,7 @@ using namespace std::chrono;
 using engine::WallClock;
 
 local_seconds NotificationTime::ToDateTime() {
-    const std::int64_t unixNow = WallClock::UnixSeconds();
-    const local_seconds now{seconds(unixNow + WallClock::ZoneOffset(unixNow))};
+    const local_seconds now = framework::TimeUtil::LocalNow();
     if (AddSecond != 0) return now + seconds(AddSecond);
 
     const local_days today = floor<days>(now);

@@ -26,6 +26,10 @@ std::int64_t TimeUtil::Timestamp() {
     return WallClock::UnixSeconds();
 }
 
+std::chrono::local_seconds TimeUtil::LocalNow() {
+    return std::chrono::local_seconds(std::chrono::seconds(ToLocal(Timestamp())));
+}
+
 std::int64_t TimeUtil::TodayStamp() {
     return DayStamp(Timestamp());
 }
@@ -69,7 +73,7 @@ std::int64_t SUtility::Stamp_TimeToStamp(std::chrono::local_seconds localTime) {
 }
 
 std::int64_t SUtility::Stamp_NowDateTime() {
-    return Stamp_TimeToStamp(std::chrono::local_seconds(std::chrono::seconds(ToLocal(TimeUtil::Timestamp()))));
+    return Stamp_TimeToStamp(TimeUtil::LocalNow());
 }
 
 std::string SUtility::Kit_NumToTime(float time) {

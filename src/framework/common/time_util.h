@@ -17,6 +17,8 @@ public:
 
     // Unix time.
     static std::int64_t Timestamp();
+    // The device's clock read in its time zone.
+    static std::chrono::local_seconds LocalNow();
     // The Unix time at which the local day began.
     static std::int64_t TodayStamp();
     // The same for the day in which that time falls.

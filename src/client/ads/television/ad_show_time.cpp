@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/core/time.h"
+#include "framework/common/time_util.h"
 
 namespace client {
 namespace {
@@ -27,8 +27,7 @@ std::optional<AdShowTime> AdShowTime::Parse(const framework::JArray& window) {
 
 bool AdShowTime::IsShow() const {
     using namespace std::chrono;
-    const std::int64_t unixTime = engine::WallClock::UnixSeconds();
-    const local_seconds now{seconds(unixTime + engine::WallClock::ZoneOffset(unixTime))};
+    const local_seconds now = framework::TimeUtil::LocalNow();
     const local_days today = floor<days>(now);
     const auto hour = floor<hours>(now - today).count();
 
