@@ -136,12 +136,10 @@ void QuroPassLogin::Login(const std::string& username, const std::string& passwo
 }
 
 void QuroPassLogin::QuickLogin(LoginCallback callback) {
-    WaitTip::Show();
     PostLogin("login_with_visitor", {}, std::move(callback));
 }
 
 void QuroPassLogin::Register(const std::string& username, const std::string& password, LoginCallback callback) {
-    WaitTip::Show();
     PostLogin("register_with_username", {{"username", username}, {"pwd", password}}, std::move(callback));
 }
 

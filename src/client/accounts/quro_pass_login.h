@@ -35,11 +35,11 @@ public:
 
     // With the stored credentials; without any it answers at once.
     static void AutoLogin(LoginCallback callback);
+    // The account screen shows the busy sign for these three itself.
     static void Login(const std::string& username, const std::string& password, LoginCallback callback);
-    // These two show the busy sign, and leave it to the caller to hide.
     static void QuickLogin(LoginCallback callback);
     static void Register(const std::string& username, const std::string& password, LoginCallback callback);
-    // Binds the account to its holder's real name.
+    // Binds the account to its holder's real name, with the busy sign until the answer.
     static void BindCard(const std::string& name, const std::string& number,
                          std::function<void(bool isBound)> callback);
 
