@@ -28,7 +28,7 @@ std::int64_t NotificationTime::ToTimeMillis() {
 
 void NotificationModule::Init(engine::Action done) {
     Clean();
-    if (done) done();
+    done();
 }
 
 void NotificationModule::AddRepeat(std::shared_ptr<NotificationInfo> info) {

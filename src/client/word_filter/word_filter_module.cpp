@@ -57,7 +57,7 @@ void Mask(std::u32string& text, Stretch stretch, std::u32string_view replacement
 }  // namespace
 
 void WordFilterModule::Init(Action done) {
-    if (done) done();
+    done();
 }
 
 void WordFilterModule::Ready() {
