@@ -39,7 +39,11 @@ IAPProduct::IAPProduct(const TaviGamePayOrder& order)
 std::string IAPProduct::LocalPrice() const {
     const JToken storePrice = Client::Ins->Config["IAPPrice"].OptObject()[StoreID];
     if (storePrice.IsValid()) return storePrice.ToString();
-    return Localization::Language() == LanguageEnum::zh ? "￥" + NumberText(CNPrice) : "$" + NumberText(USPrice);
+    return LocalAmount(CNPrice, USPrice);
+}
+
+std::string IAPProduct::LocalAmount(float cnAmount, float usAmount) {
+    return Localization::Language() == LanguageEnum::zh ? "￥" + NumberText(cnAmount) : "$" + NumberText(usAmount);
 }
 
 JObject IAPProduct::OtherInfo() const {

@@ -17,6 +17,8 @@ public:
     explicit IAPProduct(const TaviGamePayOrder& order);
 
     std::string LocalPrice() const;
+    // An amount in the player's currency: yuan in simplified Chinese, dollars otherwise.
+    static std::string LocalAmount(float cnAmount, float usAmount);
     framework::JObject OtherInfo() const;
 
     // Buys one. The goods are in PaidGoods when the callback runs; with `isOnline` a platform order's are left with

@@ -169,11 +169,7 @@ MallGiftType MallService::JudgeMallGiftType(const Product& product) {
 
 std::string MallService::GetLocalOldPrice(const Product& product) {
     const JObject& info = product->PayOrder.Info;
-    const LanguageEnum language = Localization::Language();
-    if (language == LanguageEnum::zh || language == LanguageEnum::zht) {
-        return fmt::format("￥{}", info["OldCnPrice"].AsInt());
-    }
-    return fmt::format("${}", info["OldUsPrice"].AsInt());
+    return client::IAPProduct::LocalAmount(info["OldCnPrice"].AsFloat(), info["OldUsPrice"].AsFloat());
 }
 
 std::string MallService::GetGiftDiscount(const Product& product) {
