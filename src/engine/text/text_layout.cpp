@@ -96,8 +96,8 @@ private:
         if (CharacterOf(lastBegin - 1) == U'\n') return;
         int ideographs = 0;
         for (size_t i = lastBegin; i < ends.back(); ++i) {
-            if (IsIdeograph(CharacterOf(i))) ++ideographs;
-            else if (IsLetterOrFigure(CharacterOf(i))) return;
+            if (IsLetterOrFigure(CharacterOf(i))) return;
+            ideographs += IsIdeograph(CharacterOf(i)) ? 1 : 0;
         }
         if (ideographs != 1) return;
         // Two glyphs at least stay above, and the new last line must still fit.
