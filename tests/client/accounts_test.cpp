@@ -9,6 +9,7 @@
 #include "engine/net/web_client.h"
 #include "engine/storage/files.h"
 #include "framework/storage/cipher_util.h"
+#include "framework/text/localization.h"
 #include "framework/ui/dialogs/common_dialog.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "support/game_fixture.h"
@@ -224,6 +225,16 @@ TEST_F(AccountsTest, TheAboutPageLinksToTheTermsAndThePrivacyPolicy) {
     EXPECT_EQ(opened, site->Url() + "/ucenter/user/license.html");
     Tap("AboutPage/Privacy");
     EXPECT_EQ(opened, site->Url() + "/ucenter/user/privacy.html");
+}
+
+TEST_F(AccountsTest, BothChinesesNameTheDocumentsInBookMarks) {
+    for (const LanguageEnum language : {LanguageEnum::zh, LanguageEnum::zht}) {
+        Localization::Choose(language);
+        StartAgain();
+        Wait(1);
+        EXPECT_TRUE(ShowsKey("QuroPass_TermsTitle")) << static_cast<int>(language);
+        EXPECT_FALSE(Shows("&")) << static_cast<int>(language);
+    }
 }
 
 TEST_F(AccountsTest, TheUserCentreOpensInTheBrowserOrAsACodeOnTelevision) {

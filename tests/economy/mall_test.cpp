@@ -198,6 +198,20 @@ TEST_F(MallTest, FreeDiamondsHaveTwoCooldownsButOneDailyCount) {
     EXPECT_EQ(Diamonds(), 100);
 }
 
+TEST_F(MallTest, AStruckOutPriceIsInTheCurrencyOfThePrice) {
+    const ProductList& gifts = Mall().GiftProducts;
+    const auto basket = std::ranges::find_if(
+        gifts, [](const Product& gift) { return gift->PayOrder.Info["UsName"].AsString() == "Welcome Basket"; });
+    ASSERT_NE(basket, gifts.end());
+    for (const auto& [language, price, oldPrice] :
+         {std::tuple(LanguageEnum::zh, "￥6", "￥30"), std::tuple(LanguageEnum::zht, "$0.99", "$5"),
+          std::tuple(LanguageEnum::en, "$0.99", "$5")}) {
+        Localization::Use(language);
+        EXPECT_EQ((*basket)->LocalPrice(), price);
+        EXPECT_EQ(MallService::GetLocalOldPrice(*basket), oldPrice);
+    }
+}
+
 TEST_F(MallTest, APriceFollowsTheLanguageUnlessTheStoreNamesOne) {
     const Product pack = Mall().DiamondProducts[0];
     for (const auto& [language, price] : {std::pair(LanguageEnum::zh, "￥6"), std::pair(LanguageEnum::zht, "$0.99")}) {

@@ -99,7 +99,8 @@ void QuroPassUI::SetData() {
     txtTip->GetObject()->SetActive(config.TVMode);
     txtTip->SetText(QuroPassLogin::LoginTip());
 
-    const bool isChinese = Localization::Language() == LanguageEnum::zh;
+    const LanguageEnum language = Localization::Language();
+    const bool isChinese = language == LanguageEnum::zh || language == LanguageEnum::zht;
     SetAllActive(goCNs, isChinese);
     SetAllActive(goENs, !isChinese);
 

@@ -4,7 +4,6 @@
 #include "client/platform/iap_module.h"
 #include "client/platform/paid_goods.h"
 #include "framework/common/utils.h"
-#include "framework/text/localization.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
 #include "framework/ui/dialogs/waiting.h"
@@ -169,11 +168,7 @@ MallGiftType MallService::JudgeMallGiftType(const Product& product) {
 
 std::string MallService::GetLocalOldPrice(const Product& product) {
     const JObject& info = product->PayOrder.Info;
-    const LanguageEnum language = Localization::Language();
-    if (language == LanguageEnum::zh || language == LanguageEnum::zht) {
-        return fmt::format("￥{}", info["OldCnPrice"].AsInt());
-    }
-    return fmt::format("${}", info["OldUsPrice"].AsInt());
+    return LocalizedUtil::PriceText(info["OldCnPrice"].AsFloat(), info["OldUsPrice"].AsFloat());
 }
 
 std::string MallService::GetGiftDiscount(const Product& product) {

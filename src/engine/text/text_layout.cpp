@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -24,7 +25,11 @@ public:
     Paragraph(const ShapedText& shaped, const TextFormat& format, float size, float wrapWidth)
         : shaped(&shaped), format(&format), size(size) {
         const size_t count = shaped.glyphs.size();
-        for (size_t begin = 0; begin < count; begin = lines.back().end) AddLine(begin, LineEnd(begin, wrapWidth));
+        std::vector<size_t> ends;
+        for (size_t begin = 0; begin < count; begin = ends.back()) ends.push_back(LineEnd(begin, wrapWidth));
+        if (wrapWidth > 0) KeepLastIdeographCompany(ends, wrapWidth);
+        size_t begin = 0;
+        for (const size_t end : ends) AddLine(std::exchange(begin, end), end);
         if (shaped.text.characters.ends_with(U'\n')) AddLine(count, count);
     }
 
@@ -81,6 +86,37 @@ private:
             if (shaped->canBreakAfter[shaped->glyphs[i].character]) lastBreak = i + 1;
         }
         return shaped->glyphs.size();
+    }
+
+    // A Chinese character alone on the last line reads as a slip, so the line above hands it one more.
+    void KeepLastIdeographCompany(std::vector<size_t>& ends, float wrapWidth) const {
+        if (ends.size() < 2) return;
+        const size_t lastBegin = ends[ends.size() - 2];
+        const size_t previousBegin = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+        if (CharacterOf(lastBegin - 1) == U'\n') return;
+        int ideographs = 0;
+        for (size_t i = lastBegin; i < ends.back(); ++i) {
+            if (IsLetterOrFigure(CharacterOf(i))) return;
+            ideographs += IsIdeograph(CharacterOf(i)) ? 1 : 0;
+        }
+        if (ideographs != 1) return;
+        // Two glyphs at least stay above, and the new last line must still fit.
+        for (size_t split = lastBegin - 1; split >= previousBegin + 2; --split) {
+            if (!shaped->canBreakAfter[shaped->glyphs[split - 1].character]) continue;
+            float width = 0;
+            for (size_t i = split; i < ends.back(); ++i) width += i + 1 < ends.back() ? AdvanceOf(i) : InkAdvanceOf(i);
+            if (width <= wrapWidth + Slack) ends[ends.size() - 2] = split;
+            return;
+        }
+    }
+
+    static bool IsIdeograph(char32_t c) {
+        return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+               (c >= 0x20000 && c <= 0x3FFFF);
+    }
+    static bool IsLetterOrFigure(char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+               (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
     }
 
     void AddLine(size_t begin, size_t end) {

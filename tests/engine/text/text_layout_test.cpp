@@ -33,8 +33,15 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
     EXPECT_THAT(Lines("a\r\n\r\nb", 220), ElementsAre("a\n", "\n", "b"));
     EXPECT_THAT(Lines("mmmm", 90), ElementsAre("mm", "mm"));
     EXPECT_FALSE(fonts.IsOpen(Typeface::Chinese));
-    EXPECT_THAT(Lines("小猫饿了。快喂它", 165), ElementsAre("小猫饿", "了。快喂", "它"))
+    EXPECT_THAT(Lines("小猫饿了。快喂它", 165), ElementsAre("小猫饿", "了。快", "喂它"))
         << "no line begins with a stop";
+}
+
+TEST_F(TextLayoutTest, NoChineseCharacterEndsAParagraphAlone) {
+    EXPECT_THAT(Lines("大概在秘鲁上空。", 250), ElementsAre("大概在秘鲁", "上空。"));
+    EXPECT_THAT(Lines("快喂它", 90), ElementsAre("快喂", "它")) << "nor is one left alone above";
+    EXPECT_THAT(Lines("看五次得5步", 200), ElementsAre("看五次得", "5步")) << "a figure keeps it company";
+    EXPECT_THAT(Lines("小猫\n饿", 200), ElementsAre("小猫\n", "饿")) << "a line of its own is meant";
 }
 
 TEST_F(TextLayoutTest, AlignsLinesInTheirBox) {
