@@ -116,8 +116,4 @@ RichText ParsePlainText(std::string_view text) {
     return Parse(text, false);
 }
 
-std::string StripTags(std::string_view text) {
-    return utf8::Encode(ParseRichText(text).characters);
-}
-
 }  // namespace engine
