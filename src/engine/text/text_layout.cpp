@@ -12,8 +12,8 @@ namespace {
 constexpr float Slack = 0.05f;
 
 struct Line {
-    size_t begin = 0;
-    size_t end = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
     float width = 0;  // Without the spaces at its end.
     float size = 0;   // Of its largest glyph.
 };
@@ -23,8 +23,8 @@ class Paragraph {
 public:
     Paragraph(const ShapedText& shaped, const TextFormat& format, float size, float wrapWidth)
         : shaped(&shaped), format(&format), size(size) {
-        const size_t count = shaped.glyphs.size();
-        for (size_t begin = 0; begin < count; begin = lines.back().end) AddLine(begin, LineEnd(begin, wrapWidth));
+        const std::size_t count = shaped.glyphs.size();
+        for (std::size_t begin = 0; begin < count; begin = lines.back().end) AddLine(begin, LineEnd(begin, wrapWidth));
         if (shaped.text.characters.ends_with(U'\n')) AddLine(count, count);
     }
 
@@ -42,7 +42,7 @@ public:
         for (const Line& line : lines) {
             const float height = line.size * format->lineSpacing;
             Vec2 pen(anchor.x - line.width * format->align.x, top - height / 2 - line.size * BaselineDrop);
-            for (size_t i = line.begin; i < line.end; ++i) {
+            for (std::size_t i = line.begin; i < line.end; ++i) {
                 const ShapedGlyph& glyph = shaped->glyphs[i];
                 layout.glyphs.push_back({glyph.typeface, glyph.id, glyph.character, layout.lineCount,
                                          static_cast<int>(i - line.begin), SizeOf(i), AdvanceOf(i),
@@ -57,20 +57,22 @@ public:
     }
 
 private:
-    char32_t CharacterOf(size_t glyph) const { return shaped->text.characters[shaped->glyphs[glyph].character]; }
-    bool IsBlank(size_t glyph) const { return CharacterOf(glyph) <= U' ' || CharacterOf(glyph) == U'\u3000'; }
-    float AdvanceOf(size_t glyph) const { return (shaped->glyphs[glyph].advance + format->spacing) * SizeOf(glyph); }
-    float InkAdvanceOf(size_t glyph) const { return shaped->glyphs[glyph].advance * SizeOf(glyph); }
+    char32_t CharacterOf(std::size_t glyph) const { return shaped->text.characters[shaped->glyphs[glyph].character]; }
+    bool IsBlank(std::size_t glyph) const { return CharacterOf(glyph) <= U' ' || CharacterOf(glyph) == U'\u3000'; }
+    float AdvanceOf(std::size_t glyph) const {
+        return (shaped->glyphs[glyph].advance + format->spacing) * SizeOf(glyph);
+    }
+    float InkAdvanceOf(std::size_t glyph) const { return shaped->glyphs[glyph].advance * SizeOf(glyph); }
 
-    float SizeOf(size_t glyph) const {
+    float SizeOf(std::size_t glyph) const {
         const std::optional<float>& tagged = shaped->text.markup[shaped->glyphs[glyph].character].size;
         return tagged ? *tagged * size / format->size : size;
     }
 
-    size_t LineEnd(size_t begin, float wrapWidth) {
-        size_t lastBreak = begin;
+    std::size_t LineEnd(std::size_t begin, float wrapWidth) {
+        std::size_t lastBreak = begin;
         float x = 0;
-        for (size_t i = begin; i < shaped->glyphs.size(); ++i) {
+        for (std::size_t i = begin; i < shaped->glyphs.size(); ++i) {
             if (CharacterOf(i) == U'\n') return i + 1;
             if (wrapWidth > 0 && i > begin && !IsBlank(i) && x + InkAdvanceOf(i) > wrapWidth + Slack) {
                 if (lastBreak > begin) return lastBreak;
@@ -83,10 +85,10 @@ private:
         return shaped->glyphs.size();
     }
 
-    void AddLine(size_t begin, size_t end) {
+    void AddLine(std::size_t begin, std::size_t end) {
         Line line{begin, end, 0, begin == end ? size : 0};
         float x = 0;
-        for (size_t i = begin; i < end; ++i) {
+        for (std::size_t i = begin; i < end; ++i) {
             if (!IsBlank(i)) line.width = x + InkAdvanceOf(i);
             line.size = std::max(line.size, SizeOf(i));
             x += AdvanceOf(i);
