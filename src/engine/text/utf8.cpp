@@ -54,16 +54,4 @@ std::string Encode(std::u32string_view codePoints) {
     return text;
 }
 
-std::size_t Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t offset = 0; offset < text.size(); ++count) Next(text, offset);
-    return count;
-}
-
-std::string_view Prefix(std::string_view text, std::size_t count) {
-    std::size_t offset = 0;
-    for (; count > 0 && offset < text.size(); --count) Next(text, offset);
-    return text.substr(0, offset);
-}
-
 }  // namespace engine::utf8

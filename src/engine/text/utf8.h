@@ -15,9 +15,4 @@ void Append(std::string& text, char32_t codePoint);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view codePoints);
 
-// The number of code points.
-std::size_t Length(std::string_view text);
-// The first `count` code points, or the whole text when it has fewer.
-std::string_view Prefix(std::string_view text, std::size_t count);
-
 }  // namespace engine::utf8
