@@ -53,8 +53,7 @@ void Scene::RunStarts() {
     while (!starting.empty()) {
         for (Component* component : std::exchange(starting, {})) {
             if (!component || !component->running || std::exchange(component->started, true)) continue;
-            for (Components* list : {&updating, &animating, &lateUpdating})
-                list->emplace_back(component);
+            for (Components* list : {&updating, &animating, &lateUpdating}) list->emplace_back(component);
             Guarded([&] { component->OnStart(); });
         }
     }

@@ -15,9 +15,7 @@ struct Listener : Component, PointerHandler, PressHandler {
 };
 
 struct Poller : Component {
-    void OnUpdate() override {
-        seen += Input::PointerWentDown() ? "D" : Input::IsPointerHeld() ? "h" : ".";
-    }
+    void OnUpdate() override { seen += Input::PointerWentDown() ? "D" : Input::IsPointerHeld() ? "h" : "."; }
 
     std::string seen;
 };
