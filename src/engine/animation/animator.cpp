@@ -38,10 +38,6 @@ void Animator::SetTrigger(const std::string& trigger) {
     Log::Error("{} has no animation with the trigger \"{}\"", GetObject()->Path(), trigger);
 }
 
-bool Animator::HasState(std::string_view state) const {
-    return Find(state) != nullptr;
-}
-
 std::string_view Animator::State() const {
     return current ? std::string_view(current->name) : "";
 }
@@ -54,7 +50,7 @@ void Animator::OnCreate() {
             track.Bind(GetObject());
             clip.length = std::max(clip.length, track.EndTime());
         }
-        if (!clip.next.empty() && !HasState(clip.next)) {
+        if (!clip.next.empty() && !Find(clip.next)) {
             Log::Error("{} has no animation \"{}\" to go on to", GetObject()->Path(), clip.next);
         }
         if (!defaultState && clip.trigger.empty()) defaultState = clip.name;

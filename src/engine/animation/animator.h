@@ -19,7 +19,6 @@ public:
     // Plays the state that has this trigger.
     void SetTrigger(const std::string& trigger);
 
-    bool HasState(std::string_view state) const;
     // Empty before anything has played.
     std::string_view State() const;
     // False once a clip that neither loops nor has a next one has ended.

@@ -17,7 +17,6 @@ public:
     void Play();
     // Emits no more; those in the air live out their time.
     void Stop();
-    void Clear();
     // True until the last particle must have gone.
     bool IsPlaying() const { return playing; }
 
@@ -67,6 +66,7 @@ private:
 
     void OnAnimate() override;
 
+    void Clear();
     double LastBirth() const;
     void CatchUp(Vec2 origin);
     Particle MakeParticle(double birth, std::uint64_t number) const;

@@ -23,8 +23,9 @@ constexpr float Radians(float degrees) {
     return degrees * (Pi / 180);
 }
 
+// NaN, such as 0 out of 0, gives 0.
 constexpr float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
+    return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
 // Does not clamp: eases overshoot.

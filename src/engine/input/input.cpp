@@ -113,10 +113,6 @@ bool Input::PointerWentDown() {
     return State().frame.wentDown;
 }
 
-bool Input::PointerWentUp() {
-    return State().frame.wentUp;
-}
-
 bool Input::IsPointerHeld() {
     return State().held;
 }

@@ -38,7 +38,6 @@ public:
     static Vec2 PointerPosition();
     static Vec2 PointerWorld();
     static bool PointerWentDown();
-    static bool PointerWentUp();
     static bool IsPointerHeld();
     static bool IsPointerOverInterface();
     static Vec2 Wheel();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 constexpr long MaxRedirects = 8;
-constexpr size_t MaxAnswerSize = size_t{256} << 20;
+constexpr std::size_t MaxAnswerSize = std::size_t{256} << 20;
 
 bool HasControlBreak(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -143,7 +143,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
 
-    static size_t OnBody(char* bytes, size_t, size_t size, void* transfer) {
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* transfer) {
         std::string& body = static_cast<Transfer*>(transfer)->response.body;
         if (body.size() + size > MaxAnswerSize) return 0;
         body.append(bytes, size);
@@ -151,11 +151,11 @@ private:
     }
 
     // Keeps what follows the code in a status line such as "HTTP/1.1 404 Not Found".
-    static size_t OnHeader(char* bytes, size_t, size_t size, void* transfer) {
+    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t size, void* transfer) {
         std::string_view line(bytes, size);
         if (!line.starts_with("HTTP/")) return size;
         line = line.substr(0, line.find_first_of("\r\n"));
-        const size_t afterCode = line.find(' ', line.find(' ') + 1);
+        const std::size_t afterCode = line.find(' ', line.find(' ') + 1);
         static_cast<Transfer*>(transfer)->reason =
             afterCode == std::string_view::npos ? "" : line.substr(afterCode + 1);
         return size;

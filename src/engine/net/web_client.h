@@ -37,7 +37,7 @@ struct WebResponse {
 
 class WebClient {
 public:
-    using RequestId = uint64_t;
+    using RequestId = std::uint64_t;
     using Completion = std::function<void(const WebResponse&)>;
 
     WebClient();

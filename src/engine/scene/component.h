@@ -46,7 +46,6 @@ private:
     friend class Template;
 
     // Private, since these defaults take the component off the frame's lists: override them, never call them.
-    virtual void OnFixedUpdate() { wantsFixedUpdate = false; }
     virtual void OnUpdate() { wantsUpdate = false; }
     // With the tweens, after every update: for animators, rigs and particles.
     virtual void OnAnimate() { wantsAnimate = false; }
@@ -57,7 +56,7 @@ private:
 
     Object* object = nullptr;
     bool enabled = true, created = false, running = false, started = false;
-    bool wantsFixedUpdate = true, wantsUpdate = true, wantsAnimate = true, wantsLateUpdate = true;
+    bool wantsUpdate = true, wantsAnimate = true, wantsLateUpdate = true;
 };
 
 }  // namespace engine

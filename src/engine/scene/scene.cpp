@@ -53,8 +53,7 @@ void Scene::RunStarts() {
     while (!starting.empty()) {
         for (Component* component : std::exchange(starting, {})) {
             if (!component || !component->running || std::exchange(component->started, true)) continue;
-            for (Components* list : {&fixedUpdating, &updating, &animating, &lateUpdating})
-                list->emplace_back(component);
+            for (Components* list : {&updating, &animating, &lateUpdating}) list->emplace_back(component);
             Guarded([&] { component->OnStart(); });
         }
     }
@@ -67,10 +66,6 @@ void Scene::Run(Components& list, void (Component::*hook)(), bool Component::*wa
         if (component->running) Guarded([&] { (component->*hook)(); });
         return !(component->*wanted);
     });
-}
-
-void Scene::RunFixedUpdates() {
-    Run(fixedUpdating, &Component::OnFixedUpdate, &Component::wantsFixedUpdate);
 }
 
 void Scene::RunUpdates() {

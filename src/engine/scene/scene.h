@@ -26,7 +26,6 @@ public:
     // ---- The steps of a frame, in the engine's hands.
     void RunPendingLoad();
     void RunStarts();
-    void RunFixedUpdates();
     void RunUpdates();
     void RunAnimation();
     void RunLateUpdates();
@@ -53,7 +52,7 @@ private:
     std::vector<Object*> roots;
     std::vector<Doom> doomed;
     std::vector<Object*> graveyard;
-    Components starting, fixedUpdating, updating, animating, lateUpdating;
+    Components starting, updating, animating, lateUpdating;
     std::string pendingLoad;
 };
 

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t AesBlockSize = 16;
-constexpr size_t DesKeySize = 8;
+constexpr std::size_t AesBlockSize = 16;
+constexpr std::size_t DesKeySize = 8;
 
 enum class Direction { Decrypt, Encrypt };
 enum class Padding { None, Pkcs7 };
@@ -99,8 +99,8 @@ std::string Base64Decode(std::string_view text) {
     std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 
     // The library reads "=" as a zero digit wherever it stands, so the fill is checked and cut off here.
-    const size_t body = digits.find_last_not_of('=') + 1;
-    const size_t fill = digits.size() - body;
+    const std::size_t body = digits.find_last_not_of('=') + 1;
+    const std::size_t fill = digits.size() - body;
     std::string bytes(digits.size(), '\0');
     const int size = EVP_DecodeBlock(WritableBytes(bytes), Bytes(digits), static_cast<int>(digits.size()));
     if (size < static_cast<int>(fill) || fill > 2 || digits.find('=') < body) {

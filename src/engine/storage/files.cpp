@@ -15,7 +15,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written >= 0) {
-            bytes.remove_prefix(static_cast<size_t>(written));
+            bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno != EINTR) {
             return false;
         }

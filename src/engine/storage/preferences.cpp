@@ -54,7 +54,7 @@ private:
                 changed.wait(guard, hasWork);
             }
             last = stopping;
-            const uint64_t attempt = submitted;
+            const std::uint64_t attempt = submitted;
             PreferenceChanges batch = std::exchange(pending, {});
 
             guard.unlock();
@@ -73,8 +73,8 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     PreferenceChanges pending;
-    uint64_t submitted = 0;
-    uint64_t attempted = 0;
+    std::uint64_t submitted = 0;
+    std::uint64_t attempted = 0;
     bool stopping = false;
     std::atomic<bool> unreportedFailure = false;
     std::thread thread;

@@ -93,10 +93,7 @@ void Engine::RunFrame(float realSeconds) {
 }
 
 void Engine::RunFixedSteps() {
-    for (; nextFixedStep <= Time::Now(); nextFixedStep += Time::FixedStep) {
-        Scene::Get().RunFixedUpdates();
-        Scheduler::Get().RunFixedStep();
-    }
+    for (; nextFixedStep <= Time::Now(); nextFixedStep += Time::FixedStep) Scheduler::Get().RunFixedStep();
 }
 
 void Engine::Commit() {

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+// Wherever no art is drawn, as beside the design in a wide window, the screen shows the plum of the game's veils.
+constexpr SDL_Color Backdrop{0x3A, 0x1A, 0x3C, 0xFF};
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -54,7 +56,7 @@ Bitmap Renderer::Capture(const DrawList& list) {
 
 void Renderer::Draw(const DrawList& list, Fetch fetch) {
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0x3A, 0x1A, 0x3C, 0xFF);
+    SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(renderer);
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* const texture = (textures.*fetch)(batch);

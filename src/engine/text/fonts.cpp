@@ -112,13 +112,14 @@ public:
 
     bool Has(char32_t codePoint) const { return FT_Get_Char_Index(face.get(), codePoint) != 0; }
 
-    void Shape(std::u32string_view text, size_t start, size_t end, Typeface typeface, std::vector<ShapedGlyph>& out) {
+    void Shape(std::u32string_view text, std::size_t start, std::size_t end, Typeface typeface,
+               std::vector<ShapedGlyph>& out) {
         // A ligature would appear two letters at a time under the typewriter, and ignore letter spacing.
         constexpr hb_feature_t NoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END};
 
         const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
         hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
-        for (size_t i = start; i < end; ++i) hb_buffer_add(buffer.get(), text[i] < U' ' ? U' ' : text[i], i);
+        for (std::size_t i = start; i < end; ++i) hb_buffer_add(buffer.get(), text[i] < U' ' ? U' ' : text[i], i);
         hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
         const bool isLatin = typeface == Typeface::Latin;
         const char* language = isLatin ? "en" : TextLanguage::Get().tag.c_str();
@@ -156,7 +157,7 @@ public:
         GlyphBitmap bitmap{.left = below(box.xMin), .top = above(box.yMax)};
         bitmap.width = above(box.xMax) - bitmap.left;
         bitmap.height = bitmap.top - below(box.yMin);
-        bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+        bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
 
         FT_Outline_Translate(&outline, std::lround(-bitmap.left * SubPixels),
                              std::lround(-below(box.yMin) * SubPixels));
@@ -184,7 +185,7 @@ Fonts::~Fonts() = default;
 std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view text) {
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(text.size());
-    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
         const Typeface typeface = TypefaceAt(text, start);
         while (end < text.size() && TypefaceAt(text, end) == typeface) ++end;
         Open(typeface).Shape(text, start, end, typeface, glyphs);
@@ -197,12 +198,12 @@ GlyphBitmap Fonts::Rasterise(const GlyphRequest& request) {
 }
 
 Fonts::Face& Fonts::Open(Typeface typeface) {
-    const auto index = static_cast<size_t>(typeface);
+    const auto index = static_cast<std::size_t>(typeface);
     if (!faces[index]) faces[index] = std::make_unique<Face>(folder / FaceFiles[index].name, FaceFiles[index].index);
     return *faces[index];
 }
 
-Typeface Fonts::TypefaceAt(std::u32string_view text, size_t index) {
+Typeface Fonts::TypefaceAt(std::u32string_view text, std::size_t index) {
     const char32_t codePoint = text[index];
     if (codePoint < 0x7F) return Typeface::Latin;
     if (IsSharedPunctuation(codePoint) && std::ranges::any_of(text, IsChinese)) return Typeface::Chinese;

@@ -11,12 +11,12 @@
 
 namespace engine {
 
-enum class Typeface : uint8_t { Latin, Chinese };
+enum class Typeface : std::uint8_t { Latin, Chinese };
 
 // One glyph of a shaped run. Lengths are in em, so a run serves every size.
 struct ShapedGlyph {
     Typeface typeface = Typeface::Latin;
-    uint32_t id = 0;
+    std::uint32_t id = 0;
     int character = 0;  // Index of the code point that it stands for.
     float advance = 0;
     float offsetX = 0;
@@ -26,7 +26,7 @@ struct ShapedGlyph {
 // Everything that decides a glyph's pixels. Lengths are in screen pixels.
 struct GlyphRequest {
     Typeface typeface = Typeface::Latin;
-    uint32_t id = 0;
+    std::uint32_t id = 0;
     float size = 0;
     float grow = 0;   // How far the shape spreads on every side, with round corners.
     float shift = 0;  // The fraction of a pixel by which it sits to the right.
@@ -40,7 +40,7 @@ struct GlyphBitmap {
     int top = 0;   // From the baseline up to the first row.
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> coverage;
+    std::vector<std::uint8_t> coverage;
 };
 
 class Fonts {
@@ -53,13 +53,13 @@ public:
     std::vector<ShapedGlyph> Shape(std::u32string_view text);
     GlyphBitmap Rasterise(const GlyphRequest& request);
 
-    bool IsOpen(Typeface typeface) const { return faces[static_cast<size_t>(typeface)] != nullptr; }
+    bool IsOpen(Typeface typeface) const { return faces[static_cast<std::size_t>(typeface)] != nullptr; }
 
 private:
     class Face;
 
     Face& Open(Typeface typeface);
-    Typeface TypefaceAt(std::u32string_view text, size_t index);
+    Typeface TypefaceAt(std::u32string_view text, std::size_t index);
 
     std::filesystem::path folder;
     std::array<std::unique_ptr<Face>, 2> faces;

@@ -21,7 +21,7 @@ void GrowGlyph(GlyphBitmap& bitmap, std::span<const Edge> edges, float radius) {
         const int top = std::min(static_cast<int>(std::max(from.y, to.y) + reach), bitmap.height - 1);
 
         for (int y = bottom; y <= top; ++y) {
-            float* row = &nearest[static_cast<size_t>(bitmap.height - 1 - y) * bitmap.width];
+            float* row = &nearest[static_cast<std::size_t>(bitmap.height - 1 - y) * bitmap.width];
             const float dy = static_cast<float>(y) + 0.5f - from.y;
             for (int x = left; x <= right; ++x) {
                 const float dx = static_cast<float>(x) + 0.5f - from.x;
@@ -33,10 +33,10 @@ void GrowGlyph(GlyphBitmap& bitmap, std::span<const Edge> edges, float radius) {
         }
     }
 
-    for (size_t i = 0; i < nearest.size(); ++i) {
-        uint8_t& coverage = bitmap.coverage[i];
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        std::uint8_t& coverage = bitmap.coverage[i];
         const float outside = coverage < 128 ? std::sqrt(nearest[i]) : -std::sqrt(nearest[i]);
-        coverage = std::max(coverage, static_cast<uint8_t>(255 * Clamp01(reach - outside)));
+        coverage = std::max(coverage, static_cast<std::uint8_t>(255 * Clamp01(reach - outside)));
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int LargestSize = 500;
 
-constexpr auto NamedColors = std::to_array<std::pair<std::string_view, uint32_t>>({
+constexpr auto NamedColors = std::to_array<std::pair<std::string_view, std::uint32_t>>({
     {"white", 0xFFFFFF},
     {"black", 0x000000},
     {"grey", 0x808080},
@@ -45,7 +45,7 @@ public:
         std::erase(tag, '"');
         if (tag.starts_with('/')) return Close(tag.substr(1));
 
-        const size_t equals = tag.find('=');
+        const std::size_t equals = tag.find('=');
         const std::string name = tag.substr(0, equals);
         const std::string value = equals == std::string::npos ? "" : tag.substr(equals + 1);
         const Markup markup{.bold = tag == "b",
@@ -87,10 +87,10 @@ private:
 RichText Parse(std::string_view text, bool readTags) {
     RichText result;
     OpenTags tags;
-    for (size_t offset = 0; offset < text.size();) {
+    for (std::size_t offset = 0; offset < text.size();) {
         char32_t character = utf8::Next(text, offset);
         if (character == U'<' && readTags) {
-            const size_t end = text.find('>', offset);
+            const std::size_t end = text.find('>', offset);
             if (end != std::string_view::npos && tags.Apply(std::string(text.substr(offset, end - offset)))) {
                 offset = end + 1;
                 continue;
@@ -114,10 +114,6 @@ RichText ParseRichText(std::string_view text) {
 
 RichText ParsePlainText(std::string_view text) {
     return Parse(text, false);
-}
-
-std::string StripTags(std::string_view text) {
-    return utf8::Encode(ParseRichText(text).characters);
 }
 
 }  // namespace engine

@@ -27,6 +27,4 @@ struct RichText {
 RichText ParseRichText(std::string_view text);
 RichText ParsePlainText(std::string_view text);
 
-std::string StripTags(std::string_view text);
-
 }  // namespace engine

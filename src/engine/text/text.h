@@ -46,7 +46,6 @@ public:
     // Switch it off for whatever the player typed.
     void SetRich(bool readTags);
 
-    float FontSize() const { return size; }
     void SetFontSize(float newSize);
 
     // For typewriters: the rest keeps its place but is not drawn.

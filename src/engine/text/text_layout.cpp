@@ -13,8 +13,8 @@ namespace {
 constexpr float Slack = 0.05f;
 
 struct Line {
-    size_t begin = 0;
-    size_t end = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
     float width = 0;  // Without the spaces at its end.
     float size = 0;   // Of its largest glyph.
 };
@@ -24,12 +24,12 @@ class Paragraph {
 public:
     Paragraph(const ShapedText& shaped, const TextFormat& format, float size, float wrapWidth)
         : shaped(&shaped), format(&format), size(size) {
-        const size_t count = shaped.glyphs.size();
-        std::vector<size_t> ends;
-        for (size_t begin = 0; begin < count; begin = ends.back()) ends.push_back(LineEnd(begin, wrapWidth));
+        const std::size_t count = shaped.glyphs.size();
+        std::vector<std::size_t> ends;
+        for (std::size_t begin = 0; begin < count; begin = ends.back()) ends.push_back(LineEnd(begin, wrapWidth));
         if (wrapWidth > 0) KeepLastIdeographCompany(ends, wrapWidth);
-        size_t begin = 0;
-        for (const size_t end : ends) AddLine(std::exchange(begin, end), end);
+        std::size_t begin = 0;
+        for (const std::size_t end : ends) AddLine(std::exchange(begin, end), end);
         if (shaped.text.characters.ends_with(U'\n')) AddLine(count, count);
     }
 
@@ -47,7 +47,7 @@ public:
         for (const Line& line : lines) {
             const float height = line.size * format->lineSpacing;
             Vec2 pen(anchor.x - line.width * format->align.x, top - height / 2 - line.size * BaselineDrop);
-            for (size_t i = line.begin; i < line.end; ++i) {
+            for (std::size_t i = line.begin; i < line.end; ++i) {
                 const ShapedGlyph& glyph = shaped->glyphs[i];
                 layout.glyphs.push_back({glyph.typeface, glyph.id, glyph.character, layout.lineCount,
                                          static_cast<int>(i - line.begin), SizeOf(i), AdvanceOf(i),
@@ -62,20 +62,22 @@ public:
     }
 
 private:
-    char32_t CharacterOf(size_t glyph) const { return shaped->text.characters[shaped->glyphs[glyph].character]; }
-    bool IsBlank(size_t glyph) const { return CharacterOf(glyph) <= U' ' || CharacterOf(glyph) == U'\u3000'; }
-    float AdvanceOf(size_t glyph) const { return (shaped->glyphs[glyph].advance + format->spacing) * SizeOf(glyph); }
-    float InkAdvanceOf(size_t glyph) const { return shaped->glyphs[glyph].advance * SizeOf(glyph); }
+    char32_t CharacterOf(std::size_t glyph) const { return shaped->text.characters[shaped->glyphs[glyph].character]; }
+    bool IsBlank(std::size_t glyph) const { return CharacterOf(glyph) <= U' ' || CharacterOf(glyph) == U'\u3000'; }
+    float AdvanceOf(std::size_t glyph) const {
+        return (shaped->glyphs[glyph].advance + format->spacing) * SizeOf(glyph);
+    }
+    float InkAdvanceOf(std::size_t glyph) const { return shaped->glyphs[glyph].advance * SizeOf(glyph); }
 
-    float SizeOf(size_t glyph) const {
+    float SizeOf(std::size_t glyph) const {
         const std::optional<float>& tagged = shaped->text.markup[shaped->glyphs[glyph].character].size;
         return tagged ? *tagged * size / format->size : size;
     }
 
-    size_t LineEnd(size_t begin, float wrapWidth) {
-        size_t lastBreak = begin;
+    std::size_t LineEnd(std::size_t begin, float wrapWidth) {
+        std::size_t lastBreak = begin;
         float x = 0;
-        for (size_t i = begin; i < shaped->glyphs.size(); ++i) {
+        for (std::size_t i = begin; i < shaped->glyphs.size(); ++i) {
             if (CharacterOf(i) == U'\n') return i + 1;
             if (wrapWidth > 0 && i > begin && !IsBlank(i) && x + InkAdvanceOf(i) > wrapWidth + Slack) {
                 if (lastBreak > begin) return lastBreak;
@@ -89,22 +91,22 @@ private:
     }
 
     // A Chinese character alone on the last line reads as a slip, so the line above hands it one more.
-    void KeepLastIdeographCompany(std::vector<size_t>& ends, float wrapWidth) const {
+    void KeepLastIdeographCompany(std::vector<std::size_t>& ends, float wrapWidth) const {
         if (ends.size() < 2) return;
-        const size_t lastBegin = ends[ends.size() - 2];
-        const size_t previousBegin = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+        const std::size_t lastBegin = ends[ends.size() - 2];
+        const std::size_t previousBegin = ends.size() > 2 ? ends[ends.size() - 3] : 0;
         if (CharacterOf(lastBegin - 1) == U'\n') return;
         int ideographs = 0;
-        for (size_t i = lastBegin; i < ends.back(); ++i) {
+        for (std::size_t i = lastBegin; i < ends.back(); ++i) {
             if (IsLetterOrFigure(CharacterOf(i))) return;
             ideographs += IsIdeograph(CharacterOf(i)) ? 1 : 0;
         }
         if (ideographs != 1) return;
         // Two glyphs at least stay above, and the new last line must still fit.
-        for (size_t split = lastBegin - 1; split >= previousBegin + 2; --split) {
+        for (std::size_t split = lastBegin - 1; split >= previousBegin + 2; --split) {
             if (!shaped->canBreakAfter[shaped->glyphs[split - 1].character]) continue;
             float width = 0;
-            for (size_t i = split; i < ends.back(); ++i) width += i + 1 < ends.back() ? AdvanceOf(i) : InkAdvanceOf(i);
+            for (std::size_t i = split; i < ends.back(); ++i) width += i + 1 < ends.back() ? AdvanceOf(i) : InkAdvanceOf(i);
             if (width <= wrapWidth + Slack) ends[ends.size() - 2] = split;
             return;
         }
@@ -119,10 +121,10 @@ private:
                (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
     }
 
-    void AddLine(size_t begin, size_t end) {
+    void AddLine(std::size_t begin, std::size_t end) {
         Line line{begin, end, 0, begin == end ? size : 0};
         float x = 0;
-        for (size_t i = begin; i < end; ++i) {
+        for (std::size_t i = begin; i < end; ++i) {
             if (!IsBlank(i)) line.width = x + InkAdvanceOf(i);
             line.size = std::max(line.size, SizeOf(i));
             x += AdvanceOf(i);

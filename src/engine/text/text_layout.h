@@ -33,7 +33,7 @@ struct TextFormat {
 
 struct PlacedGlyph {
     Typeface typeface = Typeface::Latin;
-    uint32_t id = 0;
+    std::uint32_t id = 0;
     int character = 0;
     int line = 0;
     int column = 0;

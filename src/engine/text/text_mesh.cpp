@@ -13,6 +13,9 @@ constexpr float MostStretch = 1.25f, MostSqueeze = 0.5f;
 constexpr float LargestGlyph = 320;
 // Below this size in pixels, whole-pixel positions would make Latin letters look unevenly spaced.
 constexpr float SmallGlyph = 64;
+// Sizes, and the places of small glyphs, are rounded to these fractions of a pixel, so that nearly equal ones share
+// their rasterised glyph.
+constexpr float SizeStep = 0.125f, SmallGlyphStep = 0.25f;
 constexpr float BoldWeight = 0.035f;
 // The Chinese face is heavy already, and its dense characters would clog.
 constexpr float ChineseWeightShare = 0.3f;
@@ -92,9 +95,9 @@ bool TextMesh::Build(const TextLayout& layout) {
 bool TextMesh::AddGlyph(const PlacedGlyph& glyph, float growInEm, float drop, Color color) {
     if (glyph.character >= paint.visibleCount) return true;
 
-    const float size = RoundTo(glyph.size * resolution, 0.125f);
+    const float size = RoundTo(glyph.size * resolution, SizeStep);
     const bool small = glyph.typeface == Typeface::Latin && size < SmallGlyph;
-    const float x = RoundTo(glyph.pen.x * resolution, small ? 0.25f : 1);
+    const float x = RoundTo(glyph.pen.x * resolution, small ? SmallGlyphStep : 1);
     const Vec2 pen(std::floor(x), std::round(glyph.pen.y * resolution) - std::round(drop * resolution));
     const GlyphRequest request{glyph.typeface, glyph.id, size, size * growInEm, x - pen.x, glyph.markup.italic};
     const AtlasGlyph* found = page->Find(GlyphAtlas::Get().GetFonts(), request);

@@ -15,11 +15,11 @@ bool IsScalar(char32_t codePoint) {
 
 }  // namespace
 
-char32_t Next(std::string_view text, size_t& offset) {
+char32_t Next(std::string_view text, std::size_t& offset) {
     const auto lead = static_cast<unsigned char>(text[offset++]);
     if (lead < 0x80) return lead;
 
-    const size_t following = std::countl_one(lead) - 1;
+    const std::size_t following = std::countl_one(lead) - 1;
     if (following < 1 || following > 3 || offset + following > text.size()) return Replacement;
 
     char32_t codePoint = lead & (0x3F >> following);
@@ -36,7 +36,7 @@ void Append(std::string& text, char32_t codePoint) {
     constexpr std::array<char32_t, 4> LeadMarks{0x00, 0xC0, 0xE0, 0xF0};
     if (!IsScalar(codePoint)) codePoint = Replacement;
 
-    size_t following = 3;
+    std::size_t following = 3;
     while (codePoint < Lowest[following]) --following;
     text += static_cast<char>(LeadMarks[following] | codePoint >> 6 * following);
     while (following-- > 0) text += static_cast<char>(0x80 | (codePoint >> 6 * following & 0x3F));
@@ -44,7 +44,7 @@ void Append(std::string& text, char32_t codePoint) {
 
 std::u32string Decode(std::string_view text) {
     std::u32string codePoints;
-    for (size_t offset = 0; offset < text.size();) codePoints += Next(text, offset);
+    for (std::size_t offset = 0; offset < text.size();) codePoints += Next(text, offset);
     return codePoints;
 }
 
@@ -52,18 +52,6 @@ std::string Encode(std::u32string_view codePoints) {
     std::string text;
     for (const char32_t codePoint : codePoints) Append(text, codePoint);
     return text;
-}
-
-size_t Length(std::string_view text) {
-    size_t count = 0;
-    for (size_t offset = 0; offset < text.size(); ++count) Next(text, offset);
-    return count;
-}
-
-std::string_view Prefix(std::string_view text, size_t count) {
-    size_t offset = 0;
-    for (; count > 0 && offset < text.size(); --count) Next(text, offset);
-    return text.substr(0, offset);
 }
 
 }  // namespace engine::utf8

@@ -9,15 +9,10 @@ namespace engine::utf8 {
 inline constexpr char32_t Replacement = U'\uFFFD';
 
 // Reads the code point at `offset` and moves past it. A malformed byte reads as `Replacement`.
-char32_t Next(std::string_view text, size_t& offset);
+char32_t Next(std::string_view text, std::size_t& offset);
 void Append(std::string& text, char32_t codePoint);
 
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view codePoints);
-
-// The number of code points.
-size_t Length(std::string_view text);
-// The first `count` code points, or the whole text when it has fewer.
-std::string_view Prefix(std::string_view text, size_t count);
 
 }  // namespace engine::utf8

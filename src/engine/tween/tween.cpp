@@ -240,12 +240,7 @@ Sequence Sequence::AppendCallback(Action action) const {
     const auto held = state.lock();
     if (!held) return *this;
     held->lastAppended = held->duration;
-    return InsertCallback(held->duration, std::move(action));
-}
-
-Sequence Sequence::InsertCallback(float at, Action action) const {
-    const auto held = state.lock();
-    return held ? Insert(at, Play(held->target, 0, nullptr).OnComplete(held->target, std::move(action))) : *this;
+    return Insert(held->duration, Play(held->target, 0, nullptr).OnComplete(held->target, std::move(action)));
 }
 
 namespace tween {

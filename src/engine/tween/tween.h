@@ -75,7 +75,6 @@ public:
     Sequence Insert(float at, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action action) const;
-    Sequence InsertCallback(float at, Action action) const;
 };
 
 // Each runs from the value that the target has when the tween starts.
@@ -90,7 +89,6 @@ Tween LocalMoveY(Object* object, float y, float seconds);
 Tween AnchoredMove(Object* object, Vec2 anchored, float seconds);
 // Through the points at an even speed.
 Tween Path(Object* object, std::vector<Vec2> world, float seconds);
-Tween LocalPath(Object* object, std::vector<Vec2> local, float seconds);
 Tween Scale(Object* object, Vec2 scale, float seconds);
 Tween Scale(Object* object, float scale, float seconds);
 Tween ScaleX(Object* object, float x, float seconds);
@@ -102,12 +100,10 @@ Tween Size(Object* object, Vec2 sizeDelta, float seconds);
 // These swing about the starting value, `vibrato` times a second, and die away.
 Tween PunchPosition(Object* object, Vec2 punch, float seconds, int vibrato = 10);
 Tween PunchRotation(Object* object, float degrees, float seconds, int vibrato = 10);
-Tween PunchScale(Object* object, float punch, float seconds, int vibrato = 10);
 Tween ShakePosition(Object* object, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);
 
 Tween Fade(Drawable* drawable, float alpha, float seconds);
 Tween Fade(AlphaGroup* group, float alpha, float seconds);
-Tween Tint(Drawable* drawable, Color color, float seconds);
 Tween Fill(Image* image, float amount, float seconds);
 Tween Value(Owner target, float from, float to, float seconds, std::function<void(float)> set);
 

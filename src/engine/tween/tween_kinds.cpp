@@ -114,11 +114,6 @@ Tween Punch(Object* object, Property property, Vec2 punch, float seconds, int vi
     return Swing(object, property, seconds, vibrato, [&](int i) { return i % 2 == 0 ? punch : -punch; });
 }
 
-Tween Along(Object* object, Property property, std::vector<Vec2> points, float seconds) {
-    return Play(object, seconds,
-                std::make_unique<PolylineTrack>(object, property, std::move(points), PolylineTrack::Kind::Path));
-}
-
 }  // namespace
 
 Tween Move(Object* object, Vec2 world, float seconds) {
@@ -150,11 +145,8 @@ Tween AnchoredMove(Object* object, Vec2 anchored, float seconds) {
 }
 
 Tween Path(Object* object, std::vector<Vec2> world, float seconds) {
-    return Along(object, WorldPosition, std::move(world), seconds);
-}
-
-Tween LocalPath(Object* object, std::vector<Vec2> local, float seconds) {
-    return Along(object, LocalPosition, std::move(local), seconds);
+    return Play(object, seconds,
+                std::make_unique<PolylineTrack>(object, WorldPosition, std::move(world), PolylineTrack::Kind::Path));
 }
 
 Tween Scale(Object* object, Vec2 scale, float seconds) {
@@ -189,10 +181,6 @@ Tween PunchRotation(Object* object, float degrees, float seconds, int vibrato) {
     return Punch(object, Angle, Vec2(degrees), seconds, vibrato);
 }
 
-Tween PunchScale(Object* object, float punch, float seconds, int vibrato) {
-    return Punch(object, LocalScale, Vec2(punch), seconds, vibrato);
-}
-
 Tween ShakePosition(Object* object, Vec2 strength, float seconds, int vibrato, float randomness) {
     // Its own source, so that a shake more or less leaves the game's draws alone.
     RandomSource random(Time::Frame());
@@ -211,11 +199,6 @@ Tween Fade(Drawable* drawable, float alpha, float seconds) {
 Tween Fade(AlphaGroup* group, float alpha, float seconds) {
     return To(
         group, [=] { return group->alpha; }, [=](float value) { group->alpha = value; }, alpha, seconds);
-}
-
-Tween Tint(Drawable* drawable, Color color, float seconds) {
-    return To(
-        drawable, [=] { return drawable->color; }, [=](Color value) { drawable->color = value; }, color, seconds);
 }
 
 Tween Fill(Image* image, float amount, float seconds) {

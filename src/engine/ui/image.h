@@ -25,7 +25,7 @@ public:
     void SetNativeSize();
 
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float amount) { fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
+    void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     Sprite sprite;
     FillMethod fillMethod = FillMethod::Horizontal;

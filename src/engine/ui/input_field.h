@@ -23,7 +23,6 @@ public:
     bool IsEditing() const { return editing; }
     // The field that has the keys; null when none is being edited.
     static InputField* Editing();
-    void BeginEditing();
     void EndEditing();
 
     void OnPointerClick(const PointerEvent& event) override;
@@ -37,6 +36,7 @@ protected:
 private:
     void OnUpdate() override;
 
+    void BeginEditing();
     void ReadKeys();
     void EditNextField();
     void Show();

@@ -9,7 +9,7 @@ namespace engine {
 class LineEditor {
 public:
     // The most characters that the line takes; 0 for any number.
-    void SetLimit(size_t characters) { limit = characters; }
+    void SetLimit(std::size_t characters) { limit = characters; }
 
     std::string GetText() const;
     void SetText(std::string_view text);
@@ -31,8 +31,8 @@ public:
 private:
     std::u32string characters;
     std::u32string composition;
-    size_t caret = 0;
-    size_t limit = 0;
+    std::size_t caret = 0;
+    std::size_t limit = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // Moves its content along one direction behind a clipped viewport, by drag, fling and wheel.
 #pragma once
 
-#include "engine/assets/value.h"
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"

@@ -14,8 +14,7 @@ void Slider::Describe(Type<Slider>& type) {
 }
 
 void Slider::SetValue(float newValue) {
-    // Written so that 0 out of 0 shows as empty.
-    const float clamped = newValue > 0 ? std::min(newValue, 1.0f) : 0;
+    const float clamped = Clamp01(newValue);
     if (clamped == value) return;
     value = clamped;
     Show();

@@ -12,7 +12,6 @@ public:
     bool IsOn() const { return isOn; }
     // Raises `onValueChanged` when it changes anything.
     void SetOn(bool on);
-    void SetOnWithoutNotify(bool on);
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -26,6 +25,8 @@ protected:
     void OnCreate() override;
 
 private:
+    void SetOnWithoutNotify(bool on);
+
     bool isOn = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ TEST(RichText, StripsOurTagsAndKeepsEverythingElse) {
         {"<cat> </b> <size=big> <color=#12> <", "<cat> </b> <size=big> <color=#12> <"},
         {"a\r\nb\rc\n", "a\nb\nc\n"},
     };
-    for (const auto& [source, plain] : cases) EXPECT_EQ(StripTags(source), plain);
+    for (const auto& [source, plain] : cases) EXPECT_EQ(utf8::Encode(ParseRichText(source).characters), plain);
 }
 
 TEST(RichText, ClosingATagRestoresTheOneAroundIt) {

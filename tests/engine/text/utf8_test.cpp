@@ -5,13 +5,10 @@
 namespace engine::utf8 {
 namespace {
 
-TEST(Utf8, CountsAndCutsWholeCharacters) {
+TEST(Utf8, ReadsAndWritesCharactersOfEveryLength) {
     const std::string text = "aé猫🐈";
     EXPECT_EQ(Decode(text), U"aé猫🐈");
     EXPECT_EQ(Encode(U"aé猫🐈"), text);
-    EXPECT_EQ(Length(text), 4u);
-    EXPECT_EQ(Prefix(text, 3), "aé猫");
-    EXPECT_EQ(Prefix(text, 9), text);
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementsAndSpareTheirNeighbours) {

@@ -69,7 +69,7 @@ TEST_F(Tweens, ASequencePlaysItsMembersInOrderAndLoops) {
         .AppendInterval(0.1f)
         .Append(tween::LocalMoveX(object, 30, 0.2f))
         .AppendCallback([&] { said += fmt::format("{} ", X()); })
-        .InsertCallback(0, Say("first"))
+        .Insert(0, Sequence(object).AppendCallback(Say("first")))
         .SetLoops(2)
         .OnComplete(object, Say("done"));
     EXPECT_EQ(object->LocalPosition().y, -4);

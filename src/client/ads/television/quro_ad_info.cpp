@@ -55,7 +55,7 @@ void QuroAdInfo::SetPic(const Fetch& download) {
 void QuroAdInfo::MergeQRCode() {
     if (!ADUrl.starts_with("https://") && !ADUrl.starts_with("http://")) return;
     try {
-        QRCodeTexture = Sprite(QRGenerator::EncodeString(ADUrl, QRGenerator::Black, QRGenerator::White));
+        QRCodeTexture = Sprite(QRGenerator::EncodeString(ADUrl));
     } catch (const std::runtime_error& error) {
         Log::Warning("[QuroAds] {}", error.what());
     }
