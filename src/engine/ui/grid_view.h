@@ -18,6 +18,7 @@ public:
     void Refresh() { SetCount(count); }
 
     // Puts the cell's start edge at that fraction of the viewport, as nearly as the ends allow.
+    void ScrollTo(int index, float viewFraction = 0) { SmoothScrollTo(index, 0, viewFraction); }
     void SmoothScrollTo(int index, float seconds, float viewFraction = 0);
 
     // Null for an index that is out of view.

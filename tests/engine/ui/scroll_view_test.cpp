@@ -89,7 +89,7 @@ TEST_F(ScrollViewTest, AGridBindsOnlyWhatComesIntoViewAndReusesItsCells) {
     RunFor(0.6f);
     EXPECT_EQ(Place(grid->CellAt(501)), Vec2(95, -45));
     EXPECT_EQ(grid->IndexOf(grid->CellAt(501)), 501);
-    grid->SmoothScrollTo(5000, 0);
+    grid->ScrollTo(5000);
     EXPECT_EQ(Place(grid->CellAt(1000)), Vec2(-95, -155));
     EXPECT_LE(grid->Content()->Children().size(), 10u);
 }
@@ -97,7 +97,7 @@ TEST_F(ScrollViewTest, AGridBindsOnlyWhatComesIntoViewAndReusesItsCells) {
 TEST_F(ScrollViewTest, AGridNeverBindsBeyondItsNewCount) {
     GridView* grid = MakeGrid(R"(horizontal="true" across="1" padding="20")");
     grid->Reset(50);
-    grid->SmoothScrollTo(30, 0);
+    grid->ScrollTo(30);
     EXPECT_EQ(Place(grid->CellAt(30)), Vec2(-90, 0));
 
     bound.clear();

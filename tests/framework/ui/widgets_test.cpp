@@ -96,7 +96,7 @@ TEST_F(WidgetsTest, AScrollerBindsItsCellsToTheList) {
         <Object name="Cell" size="100"><Text/><NumberCell/></Object></Object>)")
                          ->Get<SimpleScroller>();
     scroller->SetDatas(std::vector{10, 11, 12, 13, 14, 15});
-    scroller->SmoothScrollTo(4, 0);
+    scroller->ScrollTo(4);
     RunFrames();
     EXPECT_EQ(scroller->CellAt(5)->Get<Text>()->GetText(), "15");
     scroller->SetDatas(std::vector{20});
