@@ -50,7 +50,7 @@ void PassportService::Load() {
     } else {
         KeysCount = EncryptedPrefs::GetInt(Defines::PassPortKeys);
         PassportVIP = EncryptedPrefs::GetInt(Defines::PassPortVIP);
-        const JObject stored = JObject::OptParse(EncryptedPrefs::GetString(Defines::PassPortState));
+        const JObject stored = Utils::GetJson(Defines::PassPortState).OptObject();
         for (const PassportData& row : PassportDatas) {
             const JObject state = stored[std::to_string(row.KeyCount)].OptObject();
             PassportStates[row.KeyCount] = {state["GetFree"].OptBool(), state["GetAdvanced"].OptBool()};
@@ -71,7 +71,7 @@ void PassportService::Save() {
         states.Set(std::to_string(keys),
                    JObject{{"Keys", keys}, {"GetFree", claims.free}, {"GetAdvanced", claims.advanced}});
     }
-    EncryptedPrefs::SetString(Defines::PassPortState, states.ToString());
+    Utils::SaveJson(Defines::PassPortState, states);
 }
 
 bool PassportService::HasSeasonEnded() const {
