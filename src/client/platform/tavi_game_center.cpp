@@ -4,8 +4,8 @@
 #include "client/platform/usage_reporter.h"
 #include "engine/core/per_run.h"
 #include "engine/net/web_client.h"
-#include "engine/scene/scene.h"
 #include "engine/system/engine.h"
+#include "framework/common/lasting_object.h"
 #include "framework/common/timer.h"
 #include "framework/text/localized_util.h"
 
@@ -46,11 +46,7 @@ PlatformReply ReadReply(const WebResponse& response) {
 void TaviGameCenter::Init(TaviGameConfig config) {
     State& state = PerRun<State>();
     state.appConfig = std::move(config);
-    if (!state.reporter) {
-        Object* object = Object::Create("TaviGameCenter");
-        Scene::Get().KeepAcrossLoads(object);
-        state.reporter = object->Add<UsageReporter>();
-    }
+    state.reporter = &Lasting<UsageReporter>("TaviGameCenter");
     state.reporter->CheckSession();
     state.onConfigInited(Config());
 }
