@@ -1,6 +1,5 @@
 #include "framework/common/time_service.h"
 
-#include "engine/core/strings.h"
 #include "framework/common/number_text.h"
 #include "framework/common/time_util.h"
 #include "framework/common/timer.h"

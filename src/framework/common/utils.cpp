@@ -1,6 +1,5 @@
 #include "framework/common/utils.h"
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"

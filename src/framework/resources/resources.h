@@ -11,7 +11,6 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
-#include "framework/resources/atlas.h"
 #include "framework/resources/res_manager.h"
 
 namespace framework {

@@ -1,6 +1,7 @@
 // UResources for what a language may replace: the language's folder is searched first.
 #pragma once
 
+#include "framework/resources/atlas.h"
 #include "framework/resources/resources.h"
 #include "framework/text/localization.h"
 

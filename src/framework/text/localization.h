@@ -1,9 +1,8 @@
 // The player's language, and how it is chosen.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/value.h"
 #include "engine/core/event.h"
