@@ -66,6 +66,12 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
+float CubicStep(Vec2 from, Vec2 to, float outSlope, float inSlope, float time) {
+    const float span = to.x - from.x, t = (time - from.x) / span;
+    const float lean = outSlope * (1 - t) - inSlope * t;
+    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * (1 - t) * lean;
+}
+
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (time <= keys.front().x) return keys.front().y;
@@ -78,10 +84,7 @@ float Curve::Evaluate(float time) const {
     };
     std::size_t next = 1;
     while (keys[next].x <= time) ++next;
-    const Vec2 from = keys[next - 1], to = keys[next];
-    const float span = to.x - from.x, t = (time - from.x) / span;
-    const float lean = slope(next - 1) * (1 - t) - slope(next) * t;
-    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * (1 - t) * lean;
+    return CubicStep(keys[next - 1], keys[next], slope(next - 1), slope(next), time);
 }
 
 }  // namespace engine

@@ -52,6 +52,10 @@ constexpr auto EnumNames(Ease) {
 // Exactly 0 at 0 and 1 at 1.
 float Evaluate(Ease ease, float t);
 
+// The piece of a cubic curve between two keys (x is the time), which leaves the first at one slope and reaches the
+// second at the other.
+float CubicStep(Vec2 from, Vec2 to, float outSlope, float inSlope, float time);
+
 // A cubic curve through keys (x is the time), level beyond its ends.
 struct Curve {
     std::vector<Vec2> keys;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type.h"
 #include "engine/core/time.h"
+#include "engine/tween/ease.h"
 
 namespace framework {
 namespace {
@@ -15,8 +16,7 @@ float EvaluateCurve(const std::vector<CurveKey>& keys, float time) {
     if (next == keys.end()) return keys.back().value;
 
     const CurveKey &a = *std::prev(next), &b = *next;
-    const float span = b.time - a.time, t = (time - a.time) / span;
-    return Lerp(a.value, b.value, t * t * (3 - 2 * t)) + span * t * (1 - t) * (a.outSlope * (1 - t) - b.inSlope * t);
+    return CubicStep({a.time, a.value}, {b.time, b.value}, a.outSlope, b.inSlope, time);
 }
 
 float Fraction(float value) {
