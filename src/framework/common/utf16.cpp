@@ -15,6 +15,8 @@ bool IsIn(char32_t surrogates, char32_t unit) {
     return unit >= surrogates && unit < surrogates + 0x400;
 }
 
+// Not the engine's UTF-8 codec: that one refuses surrogates, but a JSON escape can leave a lone one in our text, and
+// it has to be written out again as it came in.
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
