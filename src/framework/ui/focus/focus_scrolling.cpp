@@ -8,6 +8,8 @@ namespace framework {
 namespace {
 
 constexpr float FollowSpeed = 8, NeighbourItemBonus = 1000;
+// The cosine of the widest angle off the arrow at which a button of a list is still a candidate.
+constexpr float LeastDotInList = 0.45f;
 constexpr float CellScrollTime = 0.15f, CellViewFraction = 0.5f;
 
 Rect RectInParent(const Object& object) {
@@ -82,6 +84,10 @@ void FocusScrollViewButton::OnFocused() {
 void FocusScrollViewButton::OnLostFocuse() {
     FocusItem::OnLostFocuse();
     if (mItem) mItem->IsCanMove = false;
+}
+
+float FocusScrollViewButton::LeastDot() const {
+    return LeastDotInList;
 }
 
 float FocusScrollViewButton::InLineBonus(const FocusItem& candidate, float) const {

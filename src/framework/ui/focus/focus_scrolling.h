@@ -51,7 +51,7 @@ public:
 
 private:
     void OnStart() override;
-    float LeastDot() const override { return 0.45f; }
+    float LeastDot() const override;
     float InLineBonus(const FocusItem& candidate, float distance) const override;
 
     Ref<FocusScrollViewItem> mItem;
