@@ -1,7 +1,6 @@
 // Makes screen objects, and keeps those that are closed without being destroyed for the next opening.
 #pragma once
 
-
 #include "engine/assets/template.h"
 #include "framework/ui/stack/ui_behaviour.h"
 
