@@ -119,6 +119,12 @@ TEST_F(InventoryTest, EveryKindHasAPictureAndTextsAndEveryUsableOneAPrice) {
     }
 }
 
+TEST_F(InventoryTest, AListOfItemsPairsEachKindWithItsAmount) {
+    const JObject row{{"Kinds", "101,102"}, {"Amounts", "5,7"}, {"OneAmount", "5"}};
+    EXPECT_THAT(Item::ListOf(row["Kinds"], row["Amounts"]), testing::ElementsAre(Item(Coin, 5), Item(Diamond, 7)));
+    EXPECT_THROW(Item::ListOf(row["Kinds"], row["OneAmount"]), std::out_of_range);
+}
+
 TEST_F(InventoryTest, AFaultyBalanceTableIsRefused) {
     const std::function<void(JArray&)> faults[] = {
         [](JArray& rows) { rows.RemoveAt(0); },

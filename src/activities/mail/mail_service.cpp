@@ -15,11 +15,10 @@ namespace activities {
 using namespace client;
 using namespace framework;
 
-MailData::MailData(const JToken& row) : MailId(row["MailId"].AsInt()), descKey(row["DescKey"].AsString()) {
-    const std::vector<int> kinds = Utils::Str2Arr(row["ItemId"].AsString(), ParseInt);
-    const std::vector<int> amounts = Utils::Str2Arr(row["Amount"].AsString(), ParseInt);
-    for (std::size_t i = 0; i < kinds.size(); ++i) Items.emplace_back(kinds[i], amounts.at(i));
-}
+MailData::MailData(const JToken& row)
+    : MailId(row["MailId"].AsInt()),
+      descKey(row["DescKey"].AsString()),
+      Items(economy::Item::ListOf(row["ItemId"], row["Amount"])) {}
 
 std::string MailData::Desc() const {
     return LocalizedUtil::T(descKey);

@@ -2,6 +2,7 @@
 
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "framework/common/utils.h"
 #include "framework/text/localized_util.h"
 
 namespace economy {
@@ -10,6 +11,15 @@ using client::Services;
 using framework::LocalizedUtil;
 
 Item::Item(const framework::JToken& data) : Type(data["ItemId"].AsEnum<ItemType>()), Amount(data["Amount"].AsInt()) {}
+
+std::vector<Item> Item::ListOf(const framework::JToken& kinds, const framework::JToken& amounts) {
+    using framework::Utils;
+    const std::vector<int> kindIds = Utils::Str2Arr(kinds.AsString(), framework::ParseInt);
+    const std::vector<int> counts = Utils::Str2Arr(amounts.AsString(), framework::ParseInt);
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < kindIds.size(); ++i) items.emplace_back(kindIds[i], counts.at(i));
+    return items;
+}
 
 std::string Item::GetName(ItemType type) {
     return LocalizedUtil::T(fmt::format("Item_Name_{}", static_cast<int>(type)));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/assets/value.h"
 #include "framework/json/json.h"
@@ -70,6 +71,9 @@ struct Item {
     // From "ItemId" and "Amount", both required.
     explicit Item(const framework::JToken& data);
     virtual ~Item() = default;
+
+    // From a table's two cells "kind,kind,..." and "amount,amount,...". Throws when an amount is missing.
+    static std::vector<Item> ListOf(const framework::JToken& kinds, const framework::JToken& amounts);
 
     static std::string GetName(ItemType type);
     static std::string GetTip(const Item& item) { return GetTip(item.Type, item.Amount); }

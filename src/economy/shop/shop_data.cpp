@@ -48,11 +48,8 @@ ShopGiftData::ShopGiftData(const JToken& row)
     : ID(row["ID"].AsInt()),
       Name(row["Name"].AsString()),
       Type(row["Type"].AsInt()),
-      CostItem(row["CostItemId"].AsInt(), row["CostAmount"].AsInt()) {
-    const std::vector<int> kinds = Utils::Str2Arr(row["BuyItemId"].AsString(), ParseInt);
-    const std::vector<int> amounts = Utils::Str2Arr(row["BuyAmount"].AsString(), ParseInt);
-    for (std::size_t i = 0; i < kinds.size(); ++i) BuyItems.emplace_back(kinds[i], amounts.at(i));
-}
+      BuyItems(Item::ListOf(row["BuyItemId"], row["BuyAmount"])),
+      CostItem(row["CostItemId"].AsInt(), row["CostAmount"].AsInt()) {}
 
 std::string ShopGiftData::LocalName() const {
     return LocalizedUtil::TIfKey(Name);

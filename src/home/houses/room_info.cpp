@@ -15,23 +15,15 @@ constexpr std::array<std::string_view, RoomInfo::GiftCount> GiftKeys{"IsFirstGif
 // A room that opens from this player level on brings the online box with it.
 constexpr int OnlineBoxLevel = 5;
 
-std::vector<economy::Item> ReadItems(const JToken& kindList, const JToken& amountList) {
-    const std::vector<int> kinds = Utils::Str2Arr(kindList.AsString(), ParseInt);
-    const std::vector<int> amounts = Utils::Str2Arr(amountList.AsString(), ParseInt);
-    std::vector<economy::Item> items;
-    for (std::size_t i = 0; i < kinds.size(); ++i) items.emplace_back(kinds[i], amounts.at(i));
-    return items;
-}
-
 }  // namespace
 
 RoomInfo::RoomInfo(const JToken& row)
     : RoomId(row["RoomId"].AsInt()),
       HouseId(row["HouseId"].AsInt()),
       Reward(row),
-      DecorateRewards(ReadItems(row["CompleteItemId"], row["CompleteAmount"])),
+      DecorateRewards(economy::Item::ListOf(row["CompleteItemId"], row["CompleteAmount"])),
       StrengthTime(row["StrengthTime"].AsLong()),
-      PlotFinishRewads(ReadItems(row["PlotRewardIds"], row["PlotRewardAmounts"])) {
+      PlotFinishRewads(economy::Item::ListOf(row["PlotRewardIds"], row["PlotRewardAmounts"])) {
     const JObject saved = Utils::GetInfoJson(*this).OptObject();
     CompleteReward = saved["CompleteReward"].OptBool();
     achievementReceived = saved["ReceiveAchievement"].OptBool();
