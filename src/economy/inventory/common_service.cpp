@@ -25,17 +25,6 @@ std::vector<Row> ReadRows(std::string_view table) {
     return Utils::GetLocalJson(table).AsArray().ToList([](const JToken& row) { return Row(row); });
 }
 
-template <class Row, class Key>
-std::map<Key, Row> ReadKeyedRows(std::string_view table, Key Row::*key) {
-    std::map<Key, Row> rows;
-    for (const Row& row : ReadRows<Row>(table)) {
-        if (!rows.emplace(row.*key, row).second) {
-            throw engine::ContentError(fmt::format("{} lists {} twice", table, static_cast<int>(row.*key)));
-        }
-    }
-    return rows;
-}
-
 std::string FreeUseMember(std::string_view kindName) {
     return fmt::format("{}_f", kindName);
 }
@@ -62,8 +51,8 @@ void CommonService::LoadTables() {
     GameProp = ReadRows<ShopPropData>("ShopGamePropData");
     CatProp = ReadRows<ShopPropData>("ShopCatPropData");
     ShopGift = ReadRows<ShopGiftData>("ShopGiftData");
-    unlocks = ReadKeyedRows("ItemUnlockData", &ItemUnLockData::ItemType);
-    hardLevels = ReadKeyedRows("LevelHardData", &HardLevel::Level);
+    unlocks = Utils::GetKeyedRows("ItemUnlockData", &ItemUnLockData::ItemType);
+    hardLevels = Utils::GetKeyedRows("LevelHardData", &HardLevel::Level);
 }
 
 void CommonService::Save() {

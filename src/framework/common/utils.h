@@ -1,8 +1,10 @@
 // Small operations that every feature uses: save slots, data tables, random draws and two stock animations.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 
+#include "engine/assets/value.h"
 #include "engine/scene/object.h"
 #include "framework/common/number_text.h"
 #include "framework/json/json.h"
@@ -35,6 +37,18 @@ public:
     static void SaveInfoJson(const IInfo& info, const JToken& token) { SaveJson(InfoKey(info), token); }
     // A data table. Throws when it is missing or malformed.
     static JToken GetLocalJson(std::string_view key);
+    // A data table's rows by their key, which is an id or an enumeration. Throws when two rows have the same key.
+    template <class Row, class Key>
+    static std::map<Key, Row> GetKeyedRows(std::string_view table, Key Row::*key) {
+        std::map<Key, Row> rows;
+        for (const JToken& json : GetLocalJson(table)) {
+            const Row row(json);
+            if (!rows.emplace(row.*key, row).second) {
+                throw engine::ContentError(fmt::format("{} lists {} twice", table, static_cast<int>(row.*key)));
+            }
+        }
+        return rows;
+    }
 
     static const Template* GetCatObj(int catId);
     static const Template* GetItemObj(int itemType);

@@ -5,14 +5,14 @@
 
 namespace home {
 
+TrainPropData::TrainPropData(const JToken& row)
+    : PropType(row["PropId"].AsEnum<economy::ItemType>()),
+      AddType(row["AddType"].AsEnum<CatValue>()),
+      AddValue(row["AddValue"].AsInt()),
+      AddEXp(row["AddExp"].AsInt()) {}
+
 std::map<economy::ItemType, TrainPropData> TrainPropData::LoadTable() {
-    std::map<economy::ItemType, TrainPropData> table;
-    for (const JToken& row : Utils::GetLocalJson("TrainPropData")) {
-        const TrainPropData care{row["PropId"].AsEnum<economy::ItemType>(), row["AddType"].AsEnum<CatValue>(),
-                                 row["AddValue"].AsInt(), row["AddExp"].AsInt()};
-        if (!table.emplace(care.PropType, care).second) throw ContentError("TrainPropData names an item twice");
-    }
-    return table;
+    return Utils::GetKeyedRows("TrainPropData", &TrainPropData::PropType);
 }
 
 std::string TrainPropData::UseTip() const {

@@ -11,6 +11,7 @@ namespace home {
 struct TrainPropData {
     // Throws when the table names a kind of item twice.
     static std::map<economy::ItemType, TrainPropData> LoadTable();
+    explicit TrainPropData(const JToken& row);
 
     std::string UseTip() const;
 

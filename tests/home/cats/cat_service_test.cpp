@@ -41,7 +41,10 @@ TEST_F(CatRules, ALevelTakesTheNextRowsTargetAndComesOneAtATime) {
 
 TEST_F(CatRules, TheLowestNeedBelowFiftyIsTheBadOneAndTiesGoToTheEarlier) {
     CatInfo& cat = Joined(Biscuit);
-    const auto raise = [&](CatValue need, int by) { cat.AddValueAndExp({ItemType::None, need, by, 0}); };
+    const auto raise = [&](CatValue need, int by) {
+        const JObject row{{"PropId", 201}, {"AddType", static_cast<int>(need)}, {"AddValue", by}, {"AddExp", 0}};
+        cat.AddValueAndExp(TrainPropData(row));
+    };
     cat.ExpendValue(50);
     EXPECT_EQ(cat.BadState(), CatValue::Normal);
     cat.ExpendValue(500);
