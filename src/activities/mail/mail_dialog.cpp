@@ -39,11 +39,7 @@ void MailItem::SetMail(const MailData& mail, int letterId, Action afterReceive) 
     onReceive = std::move(afterReceive);
     descText->SetText(mail.Desc());
 
-    const std::vector<ItemIcon*> icons = itemParent->GetAllInChildren<ItemIcon>();
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        icons[i]->GetObject()->SetActive(i < rewards.size());
-        if (i < rewards.size()) icons[i]->SetItem(rewards[i]);
-    }
+    ItemIcon::Fill(itemParent->GetAllInChildren<ItemIcon>(), rewards);
 }
 
 void MailItem::OnReceiveClick() {

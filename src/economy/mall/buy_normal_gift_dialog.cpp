@@ -33,10 +33,7 @@ void BuyNormalGiftDialog::OnUIShowArgs(const Product& product) {
     giftName->SetText(data->GetLocalName());
     giftIcon->sprite = GiftSprite(data->IconName);
     buyPrice->SetText(product->LocalPrice());
-    for (std::size_t i = 0; i < std::min(normalGiftItems.size(), data->GiftItems.size()); ++i) {
-        normalGiftItems[i]->GetObject()->SetActive(true);
-        normalGiftItems[i]->SetItem(data->GiftItems[i]);
-    }
+    ItemIcon::Fill(normalGiftItems, data->GiftItems);
 }
 
 void BuyNormalGiftDialog::OnClickBuy() {

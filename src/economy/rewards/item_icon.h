@@ -19,6 +19,14 @@ public:
 
     // Makes a copy of the pattern under `parent` for each item, and leaves the pattern hidden.
     static void List(const ItemIcon& pattern, engine::Object* parent, std::span<const Item> items);
+    // Shows the slots in order, one for each item, and hides those left over. Items beyond the last slot go unseen.
+    template <class Slots>
+    static void Fill(const Slots& slots, std::span<const Item> items) {
+        for (std::size_t i = 0; i < std::size(slots); ++i) {
+            slots[i]->GetObject()->SetActive(i < items.size());
+            if (i < items.size()) slots[i]->SetItem(items[i]);
+        }
+    }
 
     // With `isFixedDialogCall` the old picture goes and no new one is placed.
     void SetItem(const Item& newItem, bool isFixedDialogCall = false);

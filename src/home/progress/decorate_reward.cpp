@@ -25,13 +25,9 @@ void DecorateReward::OnUIShowArgs(RoomInfo* room) {
     strengthTimeText->SetText(TimeUtil::FormatTime(room->StrengthTime));
     Services::Strength->AddFreeTime(room->StrengthTime);
 
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        const bool hasItem = i < room->DecorateRewards.size();
-        icons[i]->GetObject()->SetActive(hasItem);
-        if (!hasItem) continue;
-        icons[i]->SetItem(room->DecorateRewards[i]);
-        Services::Common->ChangeItemAmount(room->DecorateRewards[i]);
-    }
+    economy::ItemIcon::Fill(icons, room->DecorateRewards);
+    const std::size_t shown = std::min(icons.size(), room->DecorateRewards.size());
+    for (std::size_t i = 0; i < shown; ++i) Services::Common->ChangeItemAmount(room->DecorateRewards[i]);
 }
 
 }  // namespace home
