@@ -4,6 +4,7 @@
 #include "client/analytics/stat_event.h"
 #include "client/core/services.h"
 #include "economy/pass/vip_record_tip.h"
+#include "economy/rewards/item_icon.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
@@ -73,8 +74,7 @@ void PassportIcon::Init(const PassportData& shownRow) {
     row = shownRow;
     const PassAward& award = row->Award(isAdvanced);
     countLabel->SetText(award.ItemTime > 0 ? TimeUtil::FormatTime(award.ItemTime) : std::to_string(award.ItemCount));
-    if (!icon->Children().empty()) icon->Children().front()->DestroyNow();
-    Utils::GetItemObj(static_cast<int>(award.ItemType))->Instantiate(icon)->SetLocalScale(PictureScale);
+    if (Object* picture = ItemIcon::PlacePicture(award.ItemType, icon)) picture->SetLocalScale(PictureScale);
 
     const bool isClaimed = Services::Passport->GetPassPortState(row->KeyCount, isAdvanced);
     getMask->SetActive(isClaimed);

@@ -9,6 +9,14 @@ namespace economy {
 
 using namespace engine;
 
+namespace {
+
+void RemovePicture(Object* parent) {
+    if (!parent->Children().empty()) parent->Children().front()->DestroyNow();
+}
+
+}  // namespace
+
 void ItemIcon::Describe(Type<ItemIcon>& type) {
     type.Field("iconParent", &ItemIcon::iconParent);
     type.Field("amountText", &ItemIcon::amountText);
@@ -21,11 +29,19 @@ void ItemIcon::List(const ItemIcon& pattern, Object* parent, std::span<const Ite
     pattern.GetObject()->SetActive(false);
 }
 
+Object* ItemIcon::PlacePicture(ItemType type, Object* parent) {
+    RemovePicture(parent);
+    const Template* picture = framework::Utils::GetItemObj(static_cast<int>(type));
+    return picture ? picture->Instantiate(parent) : nullptr;
+}
+
 void ItemIcon::SetItem(const Item& newItem, bool isFixedDialogCall) {
     item = newItem;
-    if (!iconParent->Children().empty()) iconParent->Children().front()->DestroyNow();
-    const Template* picture = framework::Utils::GetItemObj(static_cast<int>(newItem.Type));
-    if (picture && !isFixedDialogCall) picture->Instantiate(iconParent);
+    if (isFixedDialogCall) {
+        RemovePicture(iconParent);
+    } else {
+        PlacePicture(newItem.Type, iconParent);
+    }
     SetAmount(newItem.Amount);
 }
 

@@ -28,6 +28,9 @@ public:
         }
     }
 
+    // Puts that kind's picture under `parent`, in place of the one before. Null for a kind without a picture.
+    static engine::Object* PlacePicture(ItemType type, engine::Object* parent);
+
     // With `isFixedDialogCall` the old picture goes and no new one is placed.
     void SetItem(const Item& newItem, bool isFixedDialogCall = false);
     void SetAmount(int amount);
