@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/type.h"
+#include "engine/system/engine.h"
 #include "framework/common/timer.h"
 #include "framework/ui/stack/ui_mod.h"
 
@@ -24,6 +25,8 @@ void LoadingDialog::OnUIShowArgs(const Action& onDone, float duration) {
     Timer::Schedule(Bind(this,
                          [this, onDone] {
                              CloseOwnGroup();
+                             // Its large picture would otherwise stay a moment beside those of what it uncovers.
+                             Engine::Get().LetUnusedPicturesGo();
                              if (onDone) onDone();
                          }),
                     duration);

@@ -22,6 +22,18 @@ struct MountedFiles : StringMap<std::string> {};
 // Below this many texels for each design pixel, a picture was baked small on purpose; above, it is only rounding.
 constexpr float MostSoftDetail = 0.95f;
 
+// Where the middle of a sliced sprite lies on its page. It is stretched to any size, and so has no detail to keep.
+std::optional<Rect> StretchedMiddle(const SpriteData& sprite) {
+    const Insets& slice = sprite.slice;
+    if (slice == Insets()) return std::nullopt;
+    const Rect middle = Rect{{sprite.box.min.x + slice.left, sprite.box.min.y + slice.bottom},
+                             {sprite.box.max.x - slice.right, sprite.box.max.y - slice.top}}
+                            .Intersection(sprite.ink);
+    if (middle.IsEmpty()) return std::nullopt;
+    const auto toUv = [&](Vec2 point) { return sprite.uv.At((point - sprite.ink.min) / sprite.ink.Size()); };
+    return Rect{toUv(middle.min), toUv(middle.max)};
+}
+
 // A line holds a name, a page, and then these numbers; the boxes have y down, as they were drawn.
 StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
     enum Column { PageSize = 0, Place = 2, Box = 6, Ink = 10, Slice = 14, Count = 18 };
@@ -42,13 +54,14 @@ StringMap<Sprite> ParseSpriteIndex(std::string_view index) {
         if (!page) page = std::make_shared<Texture>(pageSize, fmt::format("pictures/{}", cells[1]));
         const Rect uv{Vec2(n[Place], n[Place + 1] + n[Place + 3]) / pageSize,
                       Vec2(n[Place] + n[Place + 2], n[Place + 1]) / pageSize};
+        const Insets slice{n[Slice], n[Slice + 1], n[Slice + 2], n[Slice + 3]};
+        const std::string name(cells[0]);
+        auto sprite = std::make_shared<SpriteData>(SpriteData{name, page, flipped(Box), flipped(Ink), uv, slice});
+        if (const std::optional<Rect> middle = StretchedMiddle(*sprite)) page->MarkSoft(*middle, 0);
         // The bake stores soft art at less than its size.
         const float detail = std::max(n[Place + 2] / n[Ink + 2], n[Place + 3] / n[Ink + 3]);
         if (detail < MostSoftDetail) page->MarkSoft(uv, detail);
-        const Insets slice{n[Slice], n[Slice + 1], n[Slice + 2], n[Slice + 3]};
-        const std::string name(cells[0]);
-        sprites[name] =
-            Sprite(std::make_shared<SpriteData>(SpriteData{name, page, flipped(Box), flipped(Ink), uv, slice}));
+        sprites[name] = Sprite(std::move(sprite));
     }
     return sprites;
 }

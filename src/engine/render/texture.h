@@ -50,7 +50,8 @@ public:
     Texture(IVec2 size, std::string pagePath);
     // A picture made at run time.
     explicit Texture(Bitmap pixels);
-    // Says that a part of a page was baked at less than a texel for each design pixel, since it is soft.
+    // Says that a part of a page was baked at less than a texel for each design pixel, since it is soft; at none,
+    // it is stretched to any size and has no detail to keep. The first mark that holds a point is the one that counts.
     void MarkSoft(const Rect& uv, float detail);
 
     Texture(const Texture&) = delete;
@@ -68,7 +69,7 @@ public:
     std::uint64_t Id() const { return id; }
     bool IsLoadable() const { return static_cast<bool>(load) || IsPage(); }
     bool IsPage() const { return !page.empty(); }
-    // Texels for each design pixel where the page has this point: 1 but for soft art.
+    // Texels for each design pixel where the page has this point: 1 but for soft and stretched art.
     float DetailAt(Vec2 uv) const;
     // At a scale of 1 or less, for a window that shows it small.
     Bitmap Load(float scale = 1) const;

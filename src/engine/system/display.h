@@ -13,6 +13,8 @@ public:
     virtual bool ShowsFrames() const = 0;
     virtual void Present(const DrawList& list) = 0;
     virtual Bitmap Capture(const DrawList& list) = 0;
+    // After a screen has been left for good: the pictures that this frame does not draw go at once.
+    virtual void LetUnusedPicturesGo() {}
 };
 
 }  // namespace engine

@@ -125,6 +125,10 @@ const DrawList& Engine::BuildDrawList() {
     return *drawList;
 }
 
+void Engine::LetUnusedPicturesGo() {
+    if (setup.display) setup.display->LetUnusedPicturesGo();
+}
+
 Bitmap Engine::Capture() {
     return setup.display ? setup.display->Capture(BuildDrawList()) : Bitmap();
 }

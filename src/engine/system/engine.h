@@ -65,6 +65,8 @@ public:
 
     // The scene as it is now. Without a display the picture is empty.
     Bitmap Capture();
+    // Lets the pictures that this frame does not draw go at once, rather than a moment later.
+    void LetUnusedPicturesGo();
     // The scene's triangles as they are now.
     const DrawList& BuildDrawList();
 

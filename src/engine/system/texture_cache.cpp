@@ -76,7 +76,8 @@ struct Density {
 };
 
 // Texels per pixel in the direction that shows the most of them, squared: a slice stretched one way is as sharp as it
-// is across the stretch. Art baked smaller than it is drawn, because it is soft, asks only what it would at full size.
+// is across the stretch. Art baked smaller than it is drawn, because it is soft, asks only what it would at full size,
+// and the middle of a sliced sprite, stretched both ways, asks nothing.
 float TexelsPerPixel(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
     const Matrix toPixels{b.position - a.position, c.position - a.position};
     if (toPixels.Determinant() == 0) return 0;
@@ -86,7 +87,7 @@ float TexelsPerPixel(const Texture& texture, const Vertex& a, const Vertex& b, c
     const float area = toTexels.Determinant();
     const float most = (spread + std::sqrt(std::max(spread * spread - 4 * area * area, 0.0f))) / 2;
     const float detail = texture.DetailAt((a.uv + b.uv + c.uv) / 3.0f);
-    return most / (detail * detail);
+    return detail > 0 ? most / (detail * detail) : 0;
 }
 
 Density DensityOf(const DrawList::Batch& batch) {
@@ -277,7 +278,7 @@ bool TextureCache::SendBand(Entry& entry) const {
     return true;
 }
 
-void TextureCache::Trim(const DrawList& list) {
+void TextureCache::Trim(const DrawList& list, bool keepsRecent) {
     const Clock::time_point now = Clock::now();
     for (const DrawList::Batch& batch : list.Batches()) {
         if (const auto used = entries.find(batch.textureId); used != entries.end()) used->second.lastUsed = now;
@@ -288,7 +289,8 @@ void TextureCache::Trim(const DrawList& list) {
                entry.transfer->decoding.wait_for(0s) != std::future_status::ready;
     };
     std::erase_if(entries, [&](const auto& item) {
-        return now - item.second.lastUsed >= KeepUnusedFor && !isDecoding(item.second);
+        const Clock::time_point used = item.second.lastUsed;
+        return (keepsRecent ? now - used >= KeepUnusedFor : used < now) && !isDecoding(item.second);
     });
 }
 

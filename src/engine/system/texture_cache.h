@@ -38,8 +38,8 @@ public:
     // Does a frame's share of the waiting work. True when a picture has taken over from a lesser one.
     bool Advance();
 
-    // Drops the textures that the list has not used for a moment.
-    void Trim(const DrawList& list);
+    // Drops the textures that the list has not used for a moment, or, without `keepsRecent`, all that it does not use.
+    void Trim(const DrawList& list, bool keepsRecent = true);
     std::size_t Bytes() const;
 
 private:

@@ -98,7 +98,7 @@ void Window::Present(const DrawList& list) {
         renderer->Present(list);
         shown = list;
     }
-    renderer->Textures().Trim(list);
+    renderer->Textures().Trim(list, !std::exchange(dropsUnused, false));
 }
 
 Bitmap Window::Capture(const DrawList& list) {

@@ -38,6 +38,7 @@ public:
     bool ShowsFrames() const override { return kind == Kind::Desktop; }
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
+    void LetUnusedPicturesGo() override { dropsUnused = true; }
     // Of the pictures that are loaded.
     std::size_t TextureBytes() const;
 
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     DrawList shown;
     std::optional<Rect> textArea;
+    bool dropsUnused = false;
 };
 
 }  // namespace engine

@@ -69,5 +69,25 @@ TEST_F(LargePictures, AThumbnailKeepsItsDraftButACaptureNeverShowsOne) {
     EXPECT_GT(middle.r + middle.g + middle.b, 100);
 }
 
+// A glow that the bake stores at 40 % of its size, and the middle of a sliced button, which is stretched both ways,
+// ask no more than the button's corners: half the page's width in a half-size window, where the old reading held the
+// kit whole.
+TEST_F(LargePictures, ArtThatIsStretchedOnPurposeAsksOnlyForTheDetailItHas) {
+    Make(R"(<Object><CanvasScaler/><Object at="0 300" size="400 400"><Image sprite="Kit/Light"/></Object>
+            <Object at="0 -500" size="900 600"><Image sprite="Kit/Button_green"/></Object></Object>)");
+    RunFrames();
+    window.Capture(running->BuildDrawList());
+    EXPECT_EQ(window.TextureBytes(), std::size_t{1021} * 804 * sizeof(Pixel));
+}
+
+TEST_F(LargePictures, APictureThatAScreenLeftBehindGoesAtOnceWhenAsked) {
+    Object* backdrop = MakeBackdrop(1);
+    Present(4000, HalfBytes);
+    backdrop->SetActive(false);
+    window.LetUnusedPicturesGo();
+    Present(1);
+    EXPECT_EQ(window.TextureBytes(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
