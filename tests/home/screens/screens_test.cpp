@@ -1,3 +1,4 @@
+#include "activities/achievements/achievement_dialog.h"
 #include "economy/energy/strength_service.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
@@ -40,6 +41,23 @@ TEST_F(HomeScreens, AVariantIsBoughtAndThenPlaced) {
     Tap("Item2/Use");
     EXPECT_EQ(rug.UsingIndex(), 2);
     EXPECT_TRUE(CanTap("Item0/Use"));
+}
+
+TEST_F(HomeScreens, AFinishedRoomPaysItsAchievementOnce) {
+    Furnish(Bedroom, 1000);
+    const economy::Item reward = Room(Bedroom).Reward;
+    const int before = Held(reward.Type);
+    activities::AchievementDialog::Show();
+    Tap("RoomsTab");
+    Wait(1);
+    Tap("Claim");
+    Wait(1);
+    EXPECT_EQ(Held(reward.Type), before + reward.Amount);
+    EXPECT_TRUE(IsOpen("UI/GetItemDialog"));
+    EXPECT_FALSE(CanTap("Claim"));
+    Launch();
+    EXPECT_TRUE(Room(Bedroom).ReceiveAchievement());
+    EXPECT_EQ(Held(reward.Type), before + reward.Amount);
 }
 
 TEST_F(HomeScreens, FurnitureWithoutVariantsCanBeTakenDown) {
