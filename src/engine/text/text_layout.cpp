@@ -106,7 +106,8 @@ private:
         for (std::size_t split = lastBegin - 1; split >= previousBegin + 2; --split) {
             if (!shaped->canBreakAfter[shaped->glyphs[split - 1].character]) continue;
             float width = 0;
-            for (std::size_t i = split; i < ends.back(); ++i) width += i + 1 < ends.back() ? AdvanceOf(i) : InkAdvanceOf(i);
+            for (std::size_t i = split; i < ends.back(); ++i)
+                width += i + 1 < ends.back() ? AdvanceOf(i) : InkAdvanceOf(i);
             if (width <= wrapWidth + Slack) ends[ends.size() - 2] = split;
             return;
         }

@@ -60,7 +60,8 @@ Bitmap Busy(IVec2 size) {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const auto value = [&](int a, int b) { return static_cast<std::uint8_t>((x / a * 37 + y * b) % 256); };
-            picture.At(x, y) = x < 5 ? Pixel{10, 20, 30, 255} : Pixel{value(1, 3), value(2, 1), value(7, 5), value(9, 11)};
+            picture.At(x, y) =
+                x < 5 ? Pixel{10, 20, 30, 255} : Pixel{value(1, 3), value(2, 1), value(7, 5), value(9, 11)};
         }
     }
     return picture;
@@ -70,8 +71,8 @@ std::string EncodeQoi(const Bitmap& picture) {
     const qoi_desc description{static_cast<unsigned>(picture.size.x), static_cast<unsigned>(picture.size.y), 4,
                                QOI_SRGB};
     int length = 0;
-    const std::unique_ptr<void, decltype(&std::free)> encoded(
-        qoi_encode(picture.pixels.data(), &description, &length), &std::free);
+    const std::unique_ptr<void, decltype(&std::free)> encoded(qoi_encode(picture.pixels.data(), &description, &length),
+                                                              &std::free);
     return {static_cast<const char*>(encoded.get()), static_cast<std::size_t>(length)};
 }
 
