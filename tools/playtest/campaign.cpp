@@ -174,8 +174,12 @@ private:
     }
 
     bool TapIfStill(const std::function<std::optional<Vec2>()>& locate) {
-        if (!locate()) return false;
-        if (const std::optional<Vec2> at = session.WhenStill(locate)) session.Tap(*at);
+        constexpr float StillSpeed = 4;
+        const std::optional<Vec2> before = locate();
+        if (!before) return false;
+        session.RunFrame();
+        if (const std::optional<Vec2> now = locate(); now && glm::distance(*before, *now) < StillSpeed)
+            session.Tap(*now);
         return true;
     }
 

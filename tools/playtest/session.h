@@ -65,8 +65,6 @@ public:
     bool WaitFor(const std::function<bool()>& condition, float seconds);
     void Until(std::string_view screen);
     void MoveClock(double seconds) { clockMillis += seconds * 1000; }
-    // What `find` gives once it has stopped moving, waiting a little for it; nothing if it finds nothing.
-    std::optional<Vec2> WhenStill(const std::function<std::optional<Vec2>()>& find);
 
     // Gives a control that is still sliding in a moment to arrive. "Row/Buy" is a "Buy" somewhere under a "Row".
     void Tap(std::string_view control) { Tap(Reach(control)); }
@@ -96,6 +94,8 @@ private:
     void StartGame();
     // Where a tap reaches the control once it has stopped moving.
     Vec2 Reach(std::string_view control);
+    // What `find` gives once it has stopped moving, waiting a little for it; nothing if it finds nothing.
+    std::optional<Vec2> WhenStill(const std::function<std::optional<Vec2>()>& find);
     void SendPointer(engine::InputEvent::Kind kind, Vec2 at);
     void MovePointer(Vec2 from, Vec2 to);
     void CheckLog();
