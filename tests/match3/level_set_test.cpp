@@ -78,6 +78,30 @@ TEST_F(LevelSet, BringsEachObstacleFirstAtItsTutorial) {
     EXPECT_EQ(targets.size(), 14u);
 }
 
+TEST_F(LevelSet, TwoLevelsShareABoardWhenTheSameCellsHoldSomething) {
+    struct Case {
+        std::string_view name, a, b;
+        bool isSame;
+    };
+    const Case cases[] = {
+        {"whatever the kinds", "? M ? / C2 ? Kr", "? B1 ? / % ? C6", true},
+        {"a fixed plain biscuit is no obstacle", "r ? / ? g", "? ? / ? ?", true},
+        {"and any number of layers", "?:w1 ? / ?:c ?", "?:w3 ? / ?:c ?", true},
+        {"an obstacle moved", "? M ? / ? ? ?", "? ? M / ? ? ?", false},
+        {"another layer", "?:w1 ? / ? ?", "?:g ? / ? ?", false},
+        {"a hole", "? # / ? ?", "? ? / ? ?", false},
+        {"another width", "? ? / ? ?", "? ? ? ?", false},
+    };
+    for (const auto& [name, a, b, isSame] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(HaveSameBoard(DrawLevel(a), DrawLevel(b)), isSame);
+        EXPECT_EQ(HaveSameBoard(DrawLevel(b), DrawLevel(a)), isSame);
+    }
+    LevelLoader bare = DrawLevel("? ? / ? ?");
+    bare.WaffleLayerData.clear();
+    EXPECT_TRUE(HaveSameBoard(bare, DrawLevel("? ? / ? ?"))) << "a layer that the file leaves out";
+}
+
 TEST_F(LevelSet, ALevelThatCannotBeWonIsRefusedWithTheReason) {
     using enum TargetType;
     struct Case {

@@ -6,6 +6,7 @@
 #include "levels/level_writer.h"
 #include "levels/tuner.h"
 #include "levels/workers.h"
+#include "match3/level/level_check.h"
 
 namespace levels {
 
@@ -25,15 +26,11 @@ bool HaveSameShape(const LevelLoader& a, const LevelLoader& b) {
     return a.Column == b.Column && std::ranges::equal(a.TileLayerData, b.TileLayerData, {}, IsPlayable, IsPlayable);
 }
 
-// Neighbours must differ in shape and in goal, and any two levels in one of them.
+// Neighbours must differ in shape and in goal, and any two levels in one of them and in where their obstacles lie.
 bool AreTooAlike(const LevelLoader& a, const LevelLoader& b) {
     const bool shape = HaveSameShape(a, b), goal = Goal(a) == Goal(b);
     if (std::abs(a.Level - b.Level) == 1) return shape || goal;
-    const auto contents = [](const LevelLoader& level) {
-        return std::tie(level.ItemLayerData, level.FloorLayerData, level.WaffleLayerData, level.FreezeLayerData,
-                        level.CageLayerData);
-    };
-    return shape && (goal || contents(a) == contents(b));
+    return shape && (goal || HaveSameBoard(a, b));
 }
 
 bool IsFresh(const LevelLoader& level, const std::map<int, LevelLoader>& made) {

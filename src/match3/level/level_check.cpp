@@ -169,6 +169,26 @@ std::optional<int> Supply(const LevelLoader& level, TargetType type) {
     }
 }
 
+// A plain cookie that a level fixes looks like any other.
+bool IsLaid(ItemType piece) {
+    return piece != ItemType::None && piece != ItemType::CookieRandom && !kind::IsCookie(piece);
+}
+
+template <class Kind>
+bool IsLaid(Kind layer) {
+    return layer != Kind::None;
+}
+
+// A layer that the file leaves out is bare.
+template <class Kind>
+bool AreLaidAlike(const std::vector<Kind>& a, const std::vector<Kind>& b, std::size_t cells) {
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const bool inA = cell < a.size() && IsLaid(a[cell]), inB = cell < b.size() && IsLaid(b[cell]);
+        if (inA != inB) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CheckLevel(const LevelLoader& level) {
@@ -204,6 +224,17 @@ void CheckWinnable(const LevelLoader& level) {
         Require(color == 0 || IsInBag(level, color), "the rock candy's colour {} is not in the bag", color);
         Require(piece != ItemType::MagicBox3 || !level.BoxUsingCookies.empty(), "the magic box has no box_cookies");
     }
+}
+
+bool HaveSameBoard(const LevelLoader& a, const LevelLoader& b) {
+    const std::size_t cells = a.TileLayerData.size();
+    return a.Column == b.Column && std::ranges::equal(a.TileLayerData, b.TileLayerData, {}, IsPlayable, IsPlayable) &&
+           AreLaidAlike(a.ItemLayerData, b.ItemLayerData, cells) &&
+           AreLaidAlike(a.FloorLayerData, b.FloorLayerData, cells) &&
+           AreLaidAlike(a.WaffleLayerData, b.WaffleLayerData, cells) &&
+           AreLaidAlike(a.FreezeLayerData, b.FreezeLayerData, cells) &&
+           AreLaidAlike(a.CageLayerData, b.CageLayerData, cells) &&
+           AreLaidAlike(a.FenceLayerData, b.FenceLayerData, cells);
 }
 
 }  // namespace match3
