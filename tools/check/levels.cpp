@@ -8,13 +8,25 @@
 namespace check {
 
 void CheckLevels() {
+    std::vector<match3::LevelLoader> sound;
     for (int level = 1; level <= economy::CommonService::MaxLevel; ++level) {
         try {
             const auto text = framework::UResources::Load<std::string>(fmt::format("Levels/{}", level));
             if (!text) throw std::runtime_error("the file is missing");
-            match3::CheckWinnable(match3::LevelLoader::Parse(level, *text));
+            match3::LevelLoader loader = match3::LevelLoader::Parse(level, *text);
+            match3::CheckWinnable(loader);
+            sound.push_back(std::move(loader));
         } catch (const std::exception& fault) {
             engine::Log::Error("data/Levels/{}.json: {}", level, fault.what());
+        }
+    }
+    // Each level is its own board, so the later of two is the one to deal afresh.
+    for (auto later = sound.begin(); later != sound.end(); ++later) {
+        const auto earlier = std::find_if(sound.begin(), later, [&](const match3::LevelLoader& other) {
+            return match3::HaveSameBoard(other, *later);
+        });
+        if (earlier != later) {
+            engine::Log::Error("data/Levels/{}.json: it has the board of level {}", later->Level, earlier->Level);
         }
     }
 }
