@@ -64,6 +64,8 @@ TEST_F(BoardRules, HitsReachObstaclesAndLayers) {
         {"waffles break under biscuits only", "r:w1 r:w3 r M:w1", {}, "_ _:w2 _ _:w1"},
         {"grass spreads along a line, but not into a cage", "r:g r r:c M", {}, "_:g _:g r M"},
         {"only the third magic box stays", "B1 B2 B3 / r r r", {}, "_ _ B3 / _ _ _"},
+        {"and a blast opens the others too", "B1 B2 B3 r- / . . . r / . . . r", {}, "_ _ B3 _ / . . . _ / . . . _"},
+        {"which pass no hit on", "M B1 . . / . r r r", {}, "M _ . . / . _ _ _"},
     });
 }
 
@@ -105,6 +107,7 @@ TEST_F(BoardRules, GapsCloseByFallsAndSlides) {
     const std::array<std::string_view, 3> cases[] = {
         {"through a pass-through cell", "T1 / T2 / ~ / _ / _", "? / ? / ~ / T1 / T2"},
         {"a hole stops falls and the refill", "T1 / # / T2 / _", "T1 / # / _ / T2"},
+        {"so do closed tins, which never fall", "T1 / B1 / _ / B2 / _", "T1 / B1 / _ / B2 / _"},
         {"from the left first", "T1 C1 T2 / T3 _ T4", "? C1 T2 / T3 T1 T4"},
         {"from the right when the left cannot move", "g:c # T2 / T3 _ T4", "g:c # ? / T3 T2 T4"},
         {"on round a corner, with a fall after each slide", "T1 # # / T2 # # / C1 _ # / # # _",

@@ -33,7 +33,8 @@ TEST_F(BoardTurn, ADragSwapsTowardsThePointer) {
 }
 
 TEST_F(BoardTurn, SomeSwapsAreRefused) {
-    for (const std::string_view drawing : {"r:> .", "r .:<", "r C1", "r .:c", "r .:f1", "r:c .", "r #", "r _", "r"}) {
+    for (const std::string_view drawing :
+         {"r:> .", "r .:<", "r C1", "r B1", "r .:c", "r .:f1", "r:c .", "r #", "r _", "r"}) {
         Lay(drawing);
         EXPECT_FALSE(At(0, 0)->TrySwap(Right)) << drawing;
     }

@@ -41,6 +41,7 @@ private:
             case Feature::Chocolate: return LayChocolate();
             case Feature::Cages: return LayCages();
             case Feature::Ice: return LayIce();
+            case Feature::ClosedTins: return LayClosedTins();
             case Feature::Marshmallows: return LayMarshmallows();
             case Feature::Waffles: return LayWaffles();
             case Feature::Grass: return LayGrass();
@@ -148,6 +149,12 @@ private:
 
     void LayIce() {
         for (const int cell : Places(Feature::Ice)) level.FreezeLayerData[cell] = FreezeType(Layers(cell, 1.1f, 3));
+    }
+
+    // Those on strong places stand ajar, which only looks different.
+    void LayClosedTins() {
+        for (const int cell : Places(Feature::ClosedTins))
+            level.ItemLayerData[cell] = IsStrong(cell) ? ItemType::MagicBox2 : ItemType::MagicBox1;
     }
 
     void LayMarshmallows() {
@@ -262,11 +269,11 @@ private:
 
     // A capital mark has one more than a small one.
     int Layers(int cell, float usual, int most) const {
-        const bool isStrong = layout.marks[cell] == 'X' || layout.marks[cell] == 'O';
-        const float layers = usual * load * std::sqrt(pace) + (isStrong ? 1.0f : 0.0f);
+        const float layers = usual * load * std::sqrt(pace) + (IsStrong(cell) ? 1.0f : 0.0f);
         return std::clamp<int>(std::lround(layers), 1, most);
     }
 
+    bool IsStrong(int cell) const { return layout.marks[cell] == 'X' || layout.marks[cell] == 'O'; }
     std::vector<int> Places(Feature obstacle) const { return layout.Marked(places.at(obstacle)); }
     bool Toss() { return random.Range(0, 2) == 0; }
     // In half cells.

@@ -23,18 +23,33 @@ struct Entry {
     bool isTarget = true;
 };
 
+// The closed tins are never drawn, for they come only in the levels below. They stand before the open tin, so that
+// they never count as the newest.
 constexpr auto Entries = std::to_array<Entry>({
-    {Cookies, Role::Colors, 1, 5},        {Waffles, Role::Floor, 6, 14},
-    {LineBreakers, Role::Special, 8, 2},  {Marshmallows, Role::Obstacle, 9, 6},
-    {Sweets, Role::Traveller, 13, 8},     {Fences, Role::Nuisance, 14, 3, false},
-    {Bombs, Role::Special, 16, 2},        {Rainbows, Role::Special, 19, 1},
-    {Chocolate, Role::Obstacle, 20, 10},  {ExtraMoves, Role::Nuisance, 24, 1, false},
-    {Diagonals, Role::Special, 31, 1},    {Cages, Role::Obstacle, 41, 7},
-    {Ice, Role::Obstacle, 61, 8, false},  {Gingerbread, Role::Traveller, 101, 6},
-    {Grass, Role::Floor, 141, 9},         {RockCandy, Role::Obstacle, 191, 8},
-    {Pollution, Role::Obstacle, 301, 9},  {Mouse, Role::Nuisance, 341, 6, false},
+    {Cookies, Role::Colors, 1, 5},
+    {Waffles, Role::Floor, 6, 14},
+    {LineBreakers, Role::Special, 8, 2},
+    {Marshmallows, Role::Obstacle, 9, 6},
+    {Sweets, Role::Traveller, 13, 8},
+    {Fences, Role::Nuisance, 14, 3, false},
+    {Bombs, Role::Special, 16, 2},
+    {Rainbows, Role::Special, 19, 1},
+    {Chocolate, Role::Obstacle, 20, 10},
+    {ExtraMoves, Role::Nuisance, 24, 1, false},
+    {Diagonals, Role::Special, 31, 1},
+    {Cages, Role::Obstacle, 41, 7},
+    {Ice, Role::Obstacle, 61, 8, false},
+    {Gingerbread, Role::Traveller, 101, 6},
+    {Grass, Role::Floor, 141, 9},
+    {RockCandy, Role::Obstacle, 191, 8},
+    {Pollution, Role::Obstacle, 301, 9},
+    {Mouse, Role::Nuisance, 341, 6, false},
+    {ClosedTins, Role::Obstacle, 371, 0, false},
     {Tin, Role::Obstacle, 371, 7, false},
 });
+
+// A closed tin is gone at the first hit and gives nothing, which needs no tutorial once the open tin has had one.
+constexpr auto ClosedTinLevels = std::to_array({376, 393, 418, 442});
 
 // By the level's last digit: a small tooth that peaks at 5 and a large one at 0, each followed by a rest.
 constexpr std::array<float, 10> WinRates{0.39f, 0.80f, 0.73f, 0.65f, 0.56f, 0.46f, 0.78f, 0.68f, 0.58f, 0.49f};
@@ -81,6 +96,7 @@ void ChooseFeatures(Plan& plan, RandomSource& random) {
     const Entry& newest = Newest(plan.level);
     const int age = plan.level - newest.firstLevel;
     if (age <= PracticeLevels && age % 2 == 0) plan.features.push_back(newest.feature);
+    if (std::ranges::count(ClosedTinLevels, plan.level) > 0) plan.features.push_back(ClosedTins);
     if (age == 0) {
         if (!newest.isTarget || newest.role == Role::Obstacle) plan.features.push_back(Cookies);
         return;

@@ -24,6 +24,7 @@ enum class Feature {
     Chocolate,
     Cages,
     Ice,
+    ClosedTins,
     Marshmallows,
     Waffles,
     Grass,
