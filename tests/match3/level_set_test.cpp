@@ -51,9 +51,14 @@ bool HasPiece(const LevelLoader& level) {
     return std::ranges::any_of(level.ItemLayerData, IsOfKind);
 }
 
+bool HasWaffles(const LevelLoader& level) {
+    return std::ranges::any_of(level.WaffleLayerData, [](WaffleType waffle) { return waffle != WaffleType::None; });
+}
+
 // A tutorial lights up its subject, so the level must start with some.
 TEST_F(LevelSet, BringsEachObstacleFirstAtItsTutorial) {
     const std::map<int, bool (*)(const LevelLoader&)> arrivals{
+        {7, HasWaffles},
         {13, HasPiece<kind::IsCollectible>},
         {20, HasPiece<kind::IsChocolate>},
         {41, [](const LevelLoader& level) { return !level.CageLayerData.empty(); }},
