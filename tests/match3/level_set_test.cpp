@@ -72,15 +72,19 @@ TEST_F(LevelSet, BringsEachObstacleFirstAtItsTutorial) {
     };
     std::set<int> seen;
     std::set<TargetType> targets;
+    std::set<ItemType> pieces;
     for (int number = 1; number <= LastLevel; ++number) {
         const LevelLoader level(number);
         for (const auto& [tutorial, has] : arrivals) {
             if (has(level) && seen.insert(tutorial).second) EXPECT_EQ(number, tutorial);
         }
         for (const LevelTarget& target : level.LevelTargets) targets.insert(target.TargetType);
+        pieces.insert(level.ItemLayerData.begin(), level.ItemLayerData.end());
     }
     EXPECT_EQ(seen.size(), arrivals.size());
     EXPECT_EQ(targets.size(), 14u);
+    // Nothing in play makes these, so a player meets them only where a level lays them.
+    EXPECT_THAT(pieces, testing::IsSupersetOf({ItemType::MagicBox1, ItemType::MagicBox2, ItemType::Add5Moves}));
 }
 
 TEST_F(LevelSet, TwoLevelsShareABoardWhenTheSameCellsHoldSomething) {
