@@ -24,11 +24,12 @@ protected:
     }
 
     // What it printed is left in `log`.
-    testing::AssertionResult Bake() {
+    testing::AssertionResult Bake(const std::string& options = "") {
         const std::string bake = std::filesystem::canonical("/proc/self/exe").replace_filename("bake");
         const bool succeeded = Shell("'" + bake +
                                      "' --source data --output out --cache cache"
-                                     " --sound-font '" SOUND_FONT "' >log 2>&1");
+                                     " --sound-font '" SOUND_FONT "' " +
+                                     options + " >log 2>&1");
         log = Read("log");
         return testing::AssertionResult(succeeded) << log;
     }

@@ -12,6 +12,10 @@
 #define QOI_NO_STDIO
 #include <qoi.h>
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
 namespace bake {
 namespace {
 
@@ -62,6 +66,24 @@ std::string Image::ToQoi() const {
     const auto encoded = Own(qoi_encode(pixels.data(), &description, &size), free);
     if (!encoded) throw std::runtime_error("cannot encode a picture");
     return {static_cast<const char*>(encoded.get()), static_cast<size_t>(size)};
+}
+
+std::string Image::ToPng() const {
+    std::vector<Pixel> straight = pixels;
+    for (Pixel& pixel : straight) {
+        if (pixel.alpha == 0) continue;
+        const auto divide = [alpha = pixel.alpha](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+        };
+        pixel = {divide(pixel.red), divide(pixel.green), divide(pixel.blue), pixel.alpha};
+    }
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, straight.data(), width * 4) == 0)
+        throw std::runtime_error("cannot encode a picture");
+    return png;
 }
 
 Area Image::Ink() const {

@@ -23,6 +23,8 @@ public:
     static Image FromSvg(std::string_view document, int width, int height);
     static Image FromQoi(std::string_view bytes);
     std::string ToQoi() const;
+    /// With straight alpha, as other programs take it.
+    std::string ToPng() const;
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -15,6 +15,7 @@ struct Options {
     std::string latinFont;
     std::string chineseFont;
     std::string soundFont;
+    std::string levelPictures;
 };
 
 int Bake(const Options& options) {
@@ -23,7 +24,9 @@ int Bake(const Options& options) {
     CopyResources(context);
     BakeTexts(context);
     BakeConfiguration(context, options.config.empty() ? context.source / "config" : fs::path(options.config));
-    BakePictures(context);
+    const Sprites sprites = ReadSprites(context);
+    BakePictures(context, sprites);
+    if (!options.levelPictures.empty()) BakeLevelPictures(context, sprites, options.levelPictures);
     BakeSounds(context, options.soundFont);
     if (!options.latinFont.empty()) context.output.Link("fonts/Latin.ttf", fs::canonical(options.latinFont));
     if (!options.chineseFont.empty()) context.output.Link("fonts/Chinese.ttc", fs::canonical(options.chineseFont));
@@ -47,6 +50,7 @@ int main(int argc, char** argv) try {
     app.add_option("--latin-font", options.latinFont)->check(CLI::ExistingFile);
     app.add_option("--chinese-font", options.chineseFont)->check(CLI::ExistingFile);
     app.add_option("--sound-font", options.soundFont, "The instruments for scores")->check(CLI::ExistingFile);
+    app.add_option("--level-pictures", options.levelPictures, "Where the map editor finds the pictures of the levels");
     CLI11_PARSE(app, argc, argv);
     return Bake(options);
 } catch (const std::exception& error) {

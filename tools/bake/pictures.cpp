@@ -27,24 +27,7 @@ struct Atlas {
     std::string PageKey(const std::string& page) const { return key + "." + page + ".qoi"; }
 };
 
-std::map<std::string, Sprite> ReadSprites(Context& context) {
-    std::map<std::string, Sprite> sprites;
-    for (const fs::path& file : ListFiles(context.source / "art", ".svg")) {
-        context.problems.Guard({file}, [&] {
-            for (Sprite& sprite : ReadSheet(file)) {
-                if (const auto first = sprites.find(sprite.name); first != sprites.end()) {
-                    context.problems.Report({sprite.place, fmt::format("the sprite \"{}\" is also at {}", sprite.name,
-                                                                       first->second.place.Text())});
-                } else {
-                    sprites.emplace(std::string(sprite.name), std::move(sprite));
-                }
-            }
-        });
-    }
-    return sprites;
-}
-
-void DrawMissingSprites(const std::map<std::string, Sprite>& sprites, Context& context) {
+void DrawMissingSprites(const Sprites& sprites, Context& context) {
     std::vector<const Sprite*> missing;
     for (const auto& [name, sprite] : sprites) {
         if (!context.cache.Has(sprite.key)) missing.push_back(&sprite);
@@ -64,7 +47,7 @@ void DrawMissingSprites(const std::map<std::string, Sprite>& sprites, Context& c
     RunJobs("Drawing sprites", jobs, context.problems);
 }
 
-std::vector<Atlas> GroupIntoAtlases(const std::map<std::string, Sprite>& sprites, const Cache& cache) {
+std::vector<Atlas> GroupIntoAtlases(const Sprites& sprites, const Cache& cache) {
     std::map<std::string, std::vector<const Sprite*>> groups;
     for (const auto& [name, sprite] : sprites) {
         if (cache.Has(sprite.key)) groups[ReplaceAll(sprite.atlas, "/", ".")].push_back(&sprite);
@@ -127,9 +110,25 @@ std::set<std::string> PageNames(const std::string& index) {
 
 }  // namespace
 
-void BakePictures(Context& context) {
+Sprites ReadSprites(Context& context) {
+    Sprites sprites;
+    for (const fs::path& file : ListFiles(context.source / "art", ".svg")) {
+        context.problems.Guard({file}, [&] {
+            for (Sprite& sprite : ReadSheet(file)) {
+                if (const auto first = sprites.find(sprite.name); first != sprites.end()) {
+                    context.problems.Report({sprite.place, fmt::format("the sprite \"{}\" is also at {}", sprite.name,
+                                                                       first->second.place.Text())});
+                } else {
+                    sprites.emplace(std::string(sprite.name), std::move(sprite));
+                }
+            }
+        });
+    }
+    return sprites;
+}
+
+void BakePictures(Context& context, const Sprites& sprites) {
     const Cache& cache = context.cache;
-    const std::map<std::string, Sprite> sprites = ReadSprites(context);
     DrawMissingSprites(sprites, context);
 
     const std::vector<Atlas> atlases = GroupIntoAtlases(sprites, cache);

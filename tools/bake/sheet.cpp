@@ -58,6 +58,13 @@ int ToPixels(double units, double scale) {
     return static_cast<int>(pixels);
 }
 
+/// Ends at its first '>', which Reframed relies on.
+std::string Head(const Box& view, int pixelWidth, int pixelHeight) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+                       R"( viewBox="{} {} {} {}" width="{}" height="{}" preserveAspectRatio="none">)",
+                       view.x, view.y, view.width, view.height, pixelWidth, pixelHeight);
+}
+
 Sprite MakeSprite(const std::string& drawing, const SvgFile& sheet, const Definitions& definitions) {
     pugi::xml_document parsed;
     parsed.load_string(drawing.c_str());
@@ -80,9 +87,7 @@ Sprite MakeSprite(const std::string& drawing, const SvgFile& sheet, const Defini
     sprite.pixelWidth = ToPixels(width, scale);
     sprite.pixelHeight = ToPixels(height, scale);
     sprite.document =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
-                    R"( viewBox="{} {} {} {}" width="{}" height="{}" preserveAspectRatio="none">{}{}</svg>)",
-                    x, y, width, height, sprite.pixelWidth, sprite.pixelHeight, definitions.NeededBy(drawing), drawing);
+        Head(sprite.box, sprite.pixelWidth, sprite.pixelHeight) + definitions.NeededBy(drawing) + drawing + "</svg>";
     sprite.key = Digest(sprite.document) + ".sprite";
     return sprite;
 }
@@ -106,6 +111,10 @@ std::vector<Sprite> ReadSheet(const fs::path& file) {
         }
     }
     return sprites;
+}
+
+std::string Reframed(const Sprite& sprite, const Box& view, int pixelWidth, int pixelHeight) {
+    return Head(view, pixelWidth, pixelHeight) + sprite.document.substr(sprite.document.find('>') + 1);
 }
 
 }  // namespace bake

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "problems.h"
 
@@ -27,6 +28,12 @@ struct Sprite {
     std::string key;
 };
 
+/// By name.
+using Sprites = std::map<std::string, Sprite>;
+
 std::vector<Sprite> ReadSheet(const fs::path& file);
+
+/// The sprite's document with another part of it in view, drawn at that many pixels.
+std::string Reframed(const Sprite& sprite, const Box& view, int pixelWidth, int pixelHeight);
 
 }  // namespace bake

@@ -1,11 +1,22 @@
 #include "check/checks.h"
 #include "economy/inventory/common_service.h"
 #include "engine/core/log.h"
+#include "framework/json/json.h"
 #include "framework/resources/resources.h"
 #include "match3/level/level_check.h"
 #include "match3/level/level_loader.h"
 
 namespace check {
+
+namespace {
+
+// The map editor saves the properties and the tiles as lists, which the game does not read.
+bool IsAsTheEditorSavedIt(const std::string& text) {
+    const framework::JToken map = framework::JToken::OptParse(text);
+    return map.IsObject() && (map["properties"].IsArray() || map.Get("tilesets.0.tiles").IsArray());
+}
+
+}  // namespace
 
 void CheckLevels() {
     std::vector<match3::LevelLoader> sound;
@@ -13,6 +24,12 @@ void CheckLevels() {
         try {
             const auto text = framework::UResources::Load<std::string>(fmt::format("Levels/{}", level));
             if (!text) throw std::runtime_error("the file is missing");
+            if (IsAsTheEditorSavedIt(*text)) {
+                throw std::runtime_error(
+                    fmt::format("it is as the map editor saved it: `build/release/levels rewrite {}` brings it back "
+                                "to the form that the game reads",
+                                level));
+            }
             match3::LevelLoader loader = match3::LevelLoader::Parse(level, *text);
             match3::CheckWinnable(loader);
             sound.push_back(std::move(loader));

@@ -28,6 +28,14 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     measure->callback([&] { isGood = Measure(Project(folder), seed); });
 
+    CLI::App* const rewrite =
+        app.add_subcommand("rewrite", "Write level files, also as the map editor saved them, in the shipped form");
+    rewrite->add_option("levels", chosen, "Only these")->check(CLI::Range(1, LastLevel));
+    rewrite->callback([&] {
+        const int changed = Rewrite(Project(folder), chosen.empty() ? LevelsFrom(1) : chosen);
+        fmt::print("Level files rewritten: {}\n", changed);
+    });
+
     app.add_subcommand("record", "Record the wins that the tests replay")->callback([&] { Record(Project(folder)); });
 
     CLI::App* const sheet = app.add_subcommand("sheet", "Draw all boards on one sheet");

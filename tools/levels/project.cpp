@@ -7,17 +7,18 @@
 #include "engine/storage/files.h"
 #include "framework/json/json.h"
 #include "levels/level_writer.h"
+#include "levels/saved_map.h"
 
 namespace levels {
 namespace {
 
 constexpr std::string_view HardTable = "data/tables/LevelHardData.json";
 
-std::string LevelFile(int level) {
+}  // namespace
+
+std::string Project::LevelFile(int level) {
     return fmt::format("data/Levels/{}.json", level);
 }
-
-}  // namespace
 
 std::string Project::Read(std::string_view file) const {
     if (std::optional<std::string> text = engine::ReadFile(root / file)) return *std::move(text);
@@ -30,7 +31,12 @@ void Project::Write(std::string_view file, std::string_view text) const {
 }
 
 match3::LevelLoader Project::ReadLevel(int level) const {
-    return match3::LevelLoader::Parse(level, Read(LevelFile(level)));
+    const std::string file = LevelFile(level);
+    try {
+        return match3::LevelLoader::Parse(level, InObjectStyle(Read(file)));
+    } catch (const std::runtime_error& fault) {
+        throw std::runtime_error(fmt::format("{}: {}", file, fault.what()));
+    }
 }
 
 void Project::WriteLevel(const match3::LevelLoader& level) const {

@@ -15,6 +15,8 @@ public:
     std::string Read(std::string_view file) const;
     void Write(std::string_view file, std::string_view text) const;
 
+    static std::string LevelFile(int level);
+    // Also a map as the map editor saved it.
     match3::LevelLoader ReadLevel(int level) const;
     void WriteLevel(const match3::LevelLoader& level) const;
 

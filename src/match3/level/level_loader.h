@@ -31,6 +31,7 @@ public:
     ItemType RandomGingerbread() const;
 
     bool ContainsTargetTypeInTargets(TargetType type) const;
+    bool operator==(const LevelLoader&) const = default;
     // Whether a collectible that stands on this cell leaves the board.
     bool IsCollectibleExit(int row, int column) const;
 
