@@ -32,8 +32,23 @@ Timer& Timer::Ins() {
 }
 
 RoutineHandle Timer::Schedule(Action cb, float time, Component* target, bool realTime) {
+    // Not a routine of the target's own: those stop while it is hidden, and the call must wait for it.
+    if (target) cb = Bind(target, std::move(cb));
     const auto wait = time > 0 ? std::optional(Delay(time, realTime)) : std::nullopt;
-    return (target ? target : &Ins())->Start(CallAfter(wait, std::move(cb)));
+    const RoutineHandle task = RunRoutine(CallAfter(wait, std::move(cb)));
+    if (target && task.IsRunning()) {
+        std::erase_if(Ins().targeted, [](const Targeted& entry) { return !entry.task.IsRunning(); });
+        Ins().targeted.push_back({target->GetObject(), task});
+    }
+    return task;
+}
+
+void Timer::StopTargeting(const Object* root) {
+    for (const Targeted& entry : Ins().targeted) {
+        for (const Object* object = entry.object.Get(); object; object = object->Parent()) {
+            if (object == root) entry.task.Stop();
+        }
+    }
 }
 
 RoutineHandle Timer::LoopTask(Action cb, float time, bool realTime) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -11,10 +12,12 @@ namespace framework {
 
 class Timer : public Component {
 public:
-    // Without a positive time it calls back before it returns. With a target, the call is dropped when the target's
-    // object is hidden or destroyed first.
+    // Without a positive time it calls back before it returns. With a target, the call is dropped when the target is
+    // destroyed first; a target that is only hidden still gets it.
     static RoutineHandle Schedule(Action cb, float time, Component* target = nullptr, bool realTime = false);
     // Never calls back without a positive time, and does not catch up on late repetitions.
+    // Drops the calls scheduled on targets at or below root: a screen that goes back to its pool has ended.
+    static void StopTargeting(const Object* root);
     static RoutineHandle LoopTask(Action cb, float time, bool realTime = false);
     static RoutineHandle EndOfFrame(Action cb);
     // The routine outlives its caller and the scene.
@@ -34,6 +37,12 @@ private:
     void OnApplicationPause(bool paused) override { applicationPause(paused); }
     Routine RunQueue(float wait);
 
+    struct Targeted {
+        Ref<Object> object;
+        RoutineHandle task;
+    };
+
+    std::vector<Targeted> targeted;
     std::deque<Action> waitQueue;
     RoutineHandle queueRunner;
     Event<bool> applicationPause;

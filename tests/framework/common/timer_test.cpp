@@ -37,6 +37,14 @@ TEST_F(TimerTest, ADelayFollowsItsClockAndEndsWithItsTarget) {
     EXPECT_EQ(calls, "real ");
 }
 
+TEST_F(TimerTest, AHiddenObjectStillGoesAtItsTime) {
+    const Ref<Object> banner = Place(R"(<Object><AutoDestroy delay="0.5"/></Object>)");
+    RunFrames();
+    banner->SetActive(false);
+    RunFor(1);
+    EXPECT_FALSE(banner);
+}
+
 TEST_F(TimerTest, ALoopOutlivesAFailureAndDoesNotCatchUp) {
     int ticks = 0;
     const RoutineHandle loop =

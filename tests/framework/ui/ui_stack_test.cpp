@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/ui/canvas.h"
+#include "framework/common/timer.h"
 #include "support/stage_fixture.h"
 
 namespace framework {
@@ -142,6 +143,21 @@ TEST_F(UIStackTest, AScreenClosedWithoutDestroyingIsUsedAgain) {
     first->DestroyNow();
     EXPECT_TRUE(Top(menu->Overlay({"A"}))->IsActive());
     ExpectError("生成物体:A");
+}
+
+TEST_F(UIStackTest, WhatAScreenSchedulesWaitsWhileItIsCoveredAndEndsWhenItCloses) {
+    int calls = 0;
+    Probe* page = Top(menu->Cover({"A"}))->Get<Probe>();
+    menu->Cover({"D"});
+    Timer::Schedule([&] { ++calls; }, 0.5f, page);
+    RunFor(1);
+    EXPECT_EQ(calls, 1);
+
+    Timer::Schedule([&] { ++calls; }, 0.5f, page);
+    menu->Back(false);
+    menu->Back(false);
+    RunFor(1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(UIStackTest, InsIsTheLatestScreenUntilThatOneCloses) {

@@ -1,6 +1,7 @@
 #include "framework/ui/stack/ui_pool.h"
 
 #include "engine/core/log.h"
+#include "framework/common/timer.h"
 
 namespace framework {
 
@@ -34,6 +35,7 @@ void UIPool::Despawn(Object* object, bool destroy) {
     ForEachBehaviour(object, &UIBehaviour::OnUIDespawn);
     if (!entry.object) return;
     if (destroy) return object->Destroy();
+    Timer::StopTargeting(object);
     object->SetActive(false);
     object->SetParent(GetObject());
     despawned.push_back(entry);
