@@ -1,3 +1,5 @@
+#include "engine/storage/preferences.h"
+#include "engine/system/engine.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/background_music.h"
 #include "framework/common/hooks.h"
@@ -96,8 +98,18 @@ TEST_F(AudioTest, ScreensHandTheMusicBackWhenTheyGo) {
     EXPECT_THAT(played, ElementsAre("Audio/Bg/Music_6", "Audio/Talk", "Audio/Bg/Music_1"));
 }
 
+// The settings switch the channels; a music source of its own is in no scene, so nothing may store its switches.
+TEST_F(AudioTest, TheStageStoresOnlyTheChannelsVolumes) {
+    audio->sfxPlayer->SetEnable(false);
+    stage->DestroyNow();
+    Instantiate("Scenes/Stage");
+    const Preferences& prefs = Engine::Get().Prefs();
+    EXPECT_TRUE(prefs.Has("SfxVol"));
+    EXPECT_FALSE(prefs.Has("music_on") || prefs.Has("sound_on"));
+}
+
 TEST_F(AudioTest, BackgroundMusicFadesOnlyWhileItIsSwitchedOn) {
-    Object* object = Place("<Object><AudioSource/><BackgroundMusic/></Object>");
+    Object* object = Place("<Object><AudioSource/><BackgroundMusic/><InitialAudioPrefs/></Object>");
     RunFrames();
     BackgroundMusic::Ins()->FadeOut();
     RunFor(2.2f);
