@@ -2,6 +2,7 @@
 #include "client/native/native_module.h"
 #include "client/platform_fixture.h"
 #include "economy/energy/strength_service.h"
+#include "economy/inventory/common_service.h"
 #include "economy/mall/mall_dialog.h"
 #include "economy/mall/mall_service.h"
 #include "economy/mall/vip_dialog.h"
@@ -131,6 +132,8 @@ TEST_F(PlatformPurchaseTest, WhatArrivesInTheBackgroundCountsAsBought) {
     Settle();
     EXPECT_TRUE(Services::Mall->GetLimitedGiftProducts().empty());
     EXPECT_FALSE(Services::Mall->IsCharged(0));
+    EXPECT_NEAR(Services::Strength->SurplusFreeTime(), 3600, 5);
+    EXPECT_EQ(Services::Common->GetItemAmount(ItemType::FreeStrengthOneHour), 0) << "the hours are time, not a count";
 
     platform.Pay(TinPayment);
     AnnounceResult();

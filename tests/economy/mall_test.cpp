@@ -32,11 +32,13 @@ protected:
         return kinds;
     }
 
-    // Pays, and expects exactly the product's goods to arrive.
+    // Pays, and expects exactly the product's goods to arrive. Hours of free energy arrive as time, not as a count.
     void ExpectToBuy(std::string_view control, const Product& product) {
         SCOPED_TRACE(product->PayOrder.Name);
         std::vector<Item> after = IAPModule::ItemsOf(product->Goods);
-        for (Item& item : after) item.Amount += Held(item.Type);
+        for (Item& item : after) {
+            item.Amount = Held(item.Type) + (item.Type == ItemType::FreeStrengthOneHour ? 0 : item.Amount);
+        }
         Pay(control);
         for (const Item& item : after) EXPECT_EQ(Held(item.Type), item.Amount);
         CloseReward();
