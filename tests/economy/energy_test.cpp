@@ -85,6 +85,19 @@ TEST_F(EnergyTest, ARaisedMaximumFillsUpAndALoweredOneClampsAtTheNextSpend) {
     EXPECT_EQ(Energy().Strength(), 8);
     Energy().ResetStrength();
     EXPECT_EQ(Energy().Strength(), 8);
+
+    Quit();
+    Launch();
+    Pass(2 * MiscConfig::StrengthInterval);
+    EXPECT_EQ(Energy().Strength(), 8) << "neither a start nor the clock takes away what is over the maximum";
+    Wait(4);
+    Tap("FullEnergy");
+    Wait(1);
+    EXPECT_TRUE(IsOpen("UI/StrengthDialog")) << "a bar over its maximum is not full";
+    Tap("Video");
+    EXPECT_TRUE(ShowsKey("UI_STRENGTHITEM_ONCLICK"));
+    EXPECT_EQ(Energy().Strength(), 8);
+
     Spend();
     EXPECT_EQ(Energy().Strength(), 5);
 }

@@ -54,6 +54,8 @@ void StrengthDialog::OnStrengthRecover(int, std::int64_t passTime) {
 }
 
 void StrengthDialog::OnVideoClick() {
+    // Over the maximum, as a membership leaves it, a video would earn nothing.
+    if (!Services::Strength->HasRoom()) return CommonTip::Show(LocalizedUtil::T("UI_STRENGTHITEM_ONCLICK"));
     // The point is owed even if the dialog has gone by the end of the video.
     Services::Ad->ShowVideo([group = OwnGroup()] {
         Services::Strength->RecoverStrength(1, [&](bool full) {

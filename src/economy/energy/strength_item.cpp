@@ -74,7 +74,7 @@ Routine StrengthItem::CountDown() {
 }
 
 void StrengthItem::OnClick() {
-    if (!Services::Strength->HasRoom()) {
+    if (Services::Strength->IsFull()) {
         CommonTip::Show(LocalizedUtil::T("UI_STRENGTHITEM_ONCLICK"));
     } else if (Services::Strength->InFree()) {
         CommonTip::Show(LocalizedUtil::T("UI_STRENGTHITEM_ONCLICK_1"));

@@ -21,7 +21,8 @@ constexpr int FirstMaxStrength = 5;
 }  // namespace
 
 void StrengthService::Load() {
-    strength = std::min(EncryptedPrefs::GetInt(Defines::CurrentStrength, MaxStrength()), MaxStrength());
+    // Kept even above the maximum, as a membership leaves it, until it is spent.
+    strength = EncryptedPrefs::GetInt(Defines::CurrentStrength, MaxStrength());
     lastRecoverTime = EncryptedPrefs::GetLong(Defines::LastRecoverTime, 0);
     freeUntil = EncryptedPrefs::GetLong(Defines::FreeStrengthTime, 0);
     CheckRecover(true);
@@ -50,6 +51,11 @@ void StrengthService::SetStrength(int points) {
     Services::RequestSave();
 }
 
+// A point that comes back must not take away the points that a membership left over the maximum.
+void StrengthService::AddStrength(int points) {
+    if (HasRoom()) SetStrength(strength + std::min(points, MaxStrength()));
+}
+
 void StrengthService::UseStrengthOnce(const std::function<void(bool)>& callback) {
     if (InFree()) return callback(true);
     if (IsZero()) return callback(false);
@@ -60,7 +66,7 @@ void StrengthService::UseStrengthOnce(const std::function<void(bool)>& callback)
 }
 
 void StrengthService::RecoverStrength(int count, const std::function<void(bool)>& callback) {
-    SetStrength(strength + std::min(count, MaxStrength()));
+    AddStrength(count);
     OnChange();
     OnInRecover(strength, PassTime());
     if (callback) callback(IsFull());
@@ -104,7 +110,7 @@ bool StrengthService::RecoverStep() {
     const std::int64_t earned = PassTime() / MiscConfig::StrengthInterval;
     if (earned > 0) {
         lastRecoverTime += earned * MiscConfig::StrengthInterval;
-        SetStrength(strength + static_cast<int>(std::min<std::int64_t>(earned, MaxStrength())));
+        AddStrength(static_cast<int>(std::min<std::int64_t>(earned, MaxStrength())));
         OnChange();
     }
     return IsFull();

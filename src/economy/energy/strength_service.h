@@ -44,6 +44,7 @@ public:
 
 private:
     void SetStrength(int points);
+    void AddStrength(int points);
     engine::Routine Regenerate(bool fromLoad);
     // True when the bar is full.
     bool RecoverStep();
