@@ -1,5 +1,6 @@
 #include "activities/mail/mail_service.h"
 #include "home/cats/cat_service.h"
+#include "home/room/room_manager.h"
 #include "story/story_fixture.h"
 #include "story/views/story_background.h"
 
@@ -79,6 +80,19 @@ TEST_F(Plots, AnEndPlotThatResumesAtTheStartGoesToItsRoomFirst) {
     Services::Plot->CheckPlot();
     EXPECT_EQ(Services::House->CurrentRoom().RoomId, Bedroom);
     EXPECT_EQ(Services::House->GetRoomInfo(Bedroom).GetDecorate(311).UsingIndex(), 1);
+}
+
+TEST_F(Plots, AStepInTheRoomWaitsWhileAnotherHouseLoads) {
+    constexpr int OtherHouse = 104;
+    home::RoomManager::Ins()->ChangeRoom(Services::House->GetRoomInfo(OtherHouse), true, {}, 1);
+    ASSERT_FALSE(home::RoomManager::ShownRoom());
+    RunPlot({Step(CleanPoor, "PoorId", 1), {{"Action", Decorate}, {"DecorateId", 331}, {"DecorateItem", 1}}});
+    Wait(3);
+    ASSERT_TRUE(home::RoomManager::ShownRoom());
+    EXPECT_EQ(home::RoomManager::ShownRoom()->Info().RoomId, OtherHouse);
+    home::RoomInfo& room = Services::House->GetRoomInfo(OtherHouse);
+    EXPECT_TRUE(room.IsCleaned(1));
+    EXPECT_EQ(room.GetDecorate(331).UsingIndex(), 1);
 }
 
 TEST_F(Plots, OnlyCompletedPlotsCountAsCleanedAndOnlyOpenOnesGetTips) {

@@ -3,7 +3,9 @@
 #include "activities/mail/mail_service.h"
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "engine/core/log.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/common/timer.h"
 #include "framework/text/localized_util.h"
 #include "home/cats/cat_service.h"
 #include "home/houses/house_service.h"
@@ -26,6 +28,14 @@ using home::RoomManager;
 namespace {
 
 constexpr int OpeningPlotId = 101;
+
+// A change of house shows no room for about a second while the next one loads: the step waits for it.
+engine::Routine InShownRoom(std::function<void(home::RoomControl&)> act, engine::Action next) {
+    while (RoomManager::Ins() && !RoomManager::ShownRoom()) co_await engine::NextFrame();
+    if (home::RoomControl* room = RoomManager::ShownRoom()) co_return act(*room);
+    Log::Error("[Plot] No room to act in; the step is passed over");
+    next();
+}
 
 // The table's 0 stands for the player.
 int SpeakerOf(const JToken& row) {
@@ -82,7 +92,8 @@ ClearPoorAction::ClearPoorAction(const JToken& row)
     : PlotStepData(PlotAction::CleanPoor), PoorId(row["PoorId"].AsInt()) {}
 
 void ClearPoorAction::DoAction(engine::Action next) {
-    RoomManager::Ins()->CurrentRoom->CleaPoorDecorate(PoorId, next);
+    Timer::RunRoutine(
+        InShownRoom([this, next](home::RoomControl& room) { room.CleaPoorDecorate(PoorId, next); }, next));
 }
 
 InterludeAction::InterludeAction(const JToken& row)
@@ -98,7 +109,8 @@ DecorateAction::DecorateAction(const JToken& row)
       DecorateItem(row["DecorateItem"].OptInt(PlayersChoice)) {}
 
 void DecorateAction::DoAction(engine::Action next) {
-    RoomManager::Ins()->CurrentRoom->DecorateRoom(DecorateId, DecorateItem, next);
+    Timer::RunRoutine(InShownRoom(
+        [this, next](home::RoomControl& room) { room.DecorateRoom(DecorateId, DecorateItem, next); }, next));
 }
 
 AsideAction::AsideAction(const JToken& row) : AsideAction(PlotAction::Aside, row["AsideId"].AsInt()) {}
