@@ -22,14 +22,21 @@ protected:
 };
 
 TEST_F(HomeScreen, AFeatureArrivesAtItsLevelAndIntroducesItselfOnce) {
-    const std::tuple<int, std::string_view, std::string_view> features[] = {
-        {9, "Activity", "UI/ActivityDialog"}, {25, "LuckyDraw", "UI/LuckyDrawDialog"}, {40, "Wheel", "UI/SpinDialog"}};
-    for (const auto& [level, button, dialog] : features) {
+    // The login event waits for today's sign-in, which arrives at the same level.
+    const std::tuple<int, std::string_view, std::string_view, std::string_view> features[] = {
+        {9, "Activity", "UI/ActivityDialog", "UI/SignDialog"},
+        {25, "LuckyDraw", "UI/LuckyDrawDialog", ""},
+        {40, "Wheel", "UI/SpinDialog", ""}};
+    for (const auto& [level, button, dialog, before] : features) {
         SCOPED_TRACE(button);
         ReachLevel(level - 1);
         EXPECT_FALSE(FindControl(button));
 
         ReachLevel(level);
+        if (!before.empty()) {
+            EXPECT_TRUE(IsOpen(before) && !IsOpen(dialog));
+            CloseDialogs();
+        }
         EXPECT_TRUE(IsOpen(dialog));
         EXPECT_FALSE(FindControl("Level"));
         MainBoard::Ins()->AutoLevelClick();
@@ -43,6 +50,18 @@ TEST_F(HomeScreen, AFeatureArrivesAtItsLevelAndIntroducesItselfOnce) {
         CloseDialogs();
     }
     EXPECT_TRUE(Services::OnlineBox->CanReceive());
+}
+
+TEST_F(HomeScreen, TheCalendarsWaitUnderALevelUntilTheHomeScreenIsBack) {
+    ReachLevel(9);
+    ASSERT_TRUE(IsOpen("UI/SignDialog"));
+    framework::ModMenu::Ins()->BackTo(MainBoard::Group());
+    const framework::UIGroup level = framework::ModMenu::Ins()->Cover({"Plot/Block"});
+    Wait(2);
+    EXPECT_FALSE(IsOpen("UI/ActivityDialog"));
+    level.BackThis();
+    Wait(1);
+    EXPECT_TRUE(IsOpen("UI/ActivityDialog"));
 }
 
 TEST_F(HomeScreen, TheLoginEventsButtonGoesForGoodWithTheEvent) {

@@ -27,6 +27,8 @@ private:
     // Zero before the first sign-in.
     std::int64_t lastSignTime = 0;
     int signedCount = 0;
+    // Standing in the pop-up queue.
+    bool signWaiting = false, eventWaiting = false;
 };
 
 }  // namespace activities

@@ -3,6 +3,7 @@
 #include "activities/lucky_draw/lucky_draw_dialog.h"
 #include "activities/online_box/online_box_service.h"
 #include "activities/sign_in/activity_dialog.h"
+#include "activities/sign_in/sign_service.h"
 #include "activities/tasks/task_service.h"
 #include "activities/wheel/spin_dialog.h"
 #include "client/core/services.h"
@@ -66,11 +67,8 @@ void MainBoard::OpenFirstTimePopUps() {
     }
     if (player.Level == MiscConfig::Unlock_Activity && !player.IsFirstActivity && !ActivityDialog::Ins()) {
         player.IsFirstActivity = true;
-        Timer::Schedule(
-            [] {
-                if (!ActivityDialog::Ins()) ActivityDialog::Show();
-            },
-            LoginEventDelay, this);
+        // Today's sign-in comes first, however the player got here: the story only looks for it at the start.
+        Services::Sign->CheckSignDialog(LoginEventDelay);
     }
     if (player.Level == MiscConfig::Unlock_Turn && !player.IsFirstSpin && !SpinDialog::Ins()) {
         player.IsFirstSpin = true;
