@@ -2,6 +2,7 @@
 #include "activities/tasks/task_service.h"
 #include "client/dialogs/setting_dialog.h"
 #include "playtest/campaign.h"
+#include "story/home_screen/main_board.h"
 #include "story/story_fixture.h"
 
 namespace story {
@@ -100,6 +101,17 @@ TEST_F(GuideTest, AGuideWaitsUntilItCanBeFollowedAndForItsTurn) {
     Adopt(102);
     ReturnFromPage();
     EXPECT_THAT(StoryScreens(), ElementsAre("Plot/Guide/TaskGuide_1"));
+}
+
+TEST_F(GuideTest, ASecondGuideThatIsDueFollowsTheFirstWithoutAnotherLevel) {
+    FinishATask();
+    Services::Common->Level = 5;
+    Services::House->CurrentRoom().Unlock();
+    FinishTheLivingRoom();
+    ReturnFromPage();
+    FollowGuide(TaskGuide);
+    MainBoard::BackToHome();
+    FollowGuide(RoomGuide);
 }
 
 TEST_F(GuideTest, TheGuidesOfThePlotsCanBeFollowedAgainWhenAPlotIsReplayed) {

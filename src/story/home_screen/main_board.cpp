@@ -131,7 +131,10 @@ void MainBoard::OnUIResume(bool fromCover) {
     SetBtnShow();
     SetEventBtn();
     ContinueRoomGuide();
-    if (!fromCover) return;
+    if (!fromCover) {
+        if (guideStarted && !Guides::InAnyGuide()) StartDueGuide();
+        return;
+    }
 
     SetLevelText();
     Guides::CheckGuide(GuideType::ObtainMovePoint, 3);

@@ -127,6 +127,8 @@ private:
 
     ObjectRef giftBubble;
     std::optional<bool> uiStatus;
+    // A guide that this screen started, so that the next one that is due follows it once it has ended.
+    bool guideStarted = false;
 };
 
 }  // namespace story

@@ -93,9 +93,11 @@ void MainBoard::ContinueRoomGuide() {
     }
 }
 
-// One at a time. The first two come first because each has only the one level at which it is due.
+// One at a time: when two are due, the second follows once the first has ended and the player is back here. The first
+// two come first because each has only the one level at which it is due.
 void MainBoard::StartDueGuide() {
     if (Guides::InAnyGuide()) return;
+    guideStarted = true;
     if (IsCareGuideDue() && IsCatInRoom()) {
         Guides::CatTrain(1);
     } else if (IsPostcardGuideDue() && IsCatInRoom()) {
@@ -104,6 +106,8 @@ void MainBoard::StartDueGuide() {
         Guides::TaskGuide(1);
     } else if (!Services::House->RoomGuide && Services::House->RoomFixed) {
         Guides::RoomGuide(1);
+    } else {
+        guideStarted = false;
     }
 }
 
