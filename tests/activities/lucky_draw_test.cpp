@@ -109,6 +109,7 @@ TEST_F(LuckyDraw, NothingDisturbsAChase) {
     StartDraw();
     MoveClock(Day);
     Tap("Deal");
+    EXPECT_TRUE(ShowsKey("UI_LUCKYDRAWDIALOG_REFRESHITEM"));
     Tap("Draw");
     Tap("Close");
     Press(Key::Escape);
