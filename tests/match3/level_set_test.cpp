@@ -1,6 +1,7 @@
 // The 450 levels as a whole. After a change to a level or to the board's rules, run `build/release/levels record`.
 #include "economy/inventory/common_service.h"
 #include "engine/animation/effect_pool.h"
+#include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "framework/json/json.h"
 #include "framework/resources/resources.h"
@@ -42,6 +43,26 @@ TEST_P(RecordedWins, StillWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(From, RecordedWins, testing::Range(1, LastLevel, LevelsPerCase),
+                         testing::PrintToStringParamName());
+
+class StartingBoards : public BoardFixture, public testing::WithParamInterface<int> {};
+
+// Breaking up a line at the start must not bring in a colour that the level's bag does not hold.
+TEST_P(StartingBoards, HoldOnlyTheLevelsOwnColours) {
+    EffectPool::TurnOff();
+    for (int number = GetParam(); number < GetParam() + LevelsPerCase; ++number) {
+        const LevelLoader level(number);
+        for (const std::uint64_t seed : {1, 2, 3, 4}) {
+            Random::Source() = RandomSource(seed);
+            for (const Item* cookie : Lay(level).ItemsOfKind(kind::IsCookie)) {
+                EXPECT_THAT(level.UsingColors, testing::Contains(cookie->color))
+                    << "level " << number << ", seed " << seed;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, StartingBoards, testing::Range(1, LastLevel, LevelsPerCase),
                          testing::PrintToStringParamName());
 
 using LevelSet = BoardFixture;

@@ -25,8 +25,13 @@ void Item::GenerateColor(int avoid) {
     }
 
     int drawn = candidates.empty() ? Random::Pick(colors) : Random::Pick(candidates);
-    if (drawn == avoid) drawn = avoid % static_cast<int>(colors.size());
-    node->ChangeNodeItemToTargetType(drawn == 0 ? type : kind::Cookie(drawn));
+    if (drawn == avoid) {
+        // Any other of the level's own colours: arithmetic on the colour could land outside the level's bag.
+        std::vector<int> others = colors;
+        std::erase(others, avoid);
+        if (!others.empty()) drawn = Random::Pick(others);
+    }
+    node->ChangeNodeItemToTargetType(kind::Cookie(drawn));
 }
 
 // Every way off the board ends here, so the board's counts cannot be left waiting for a piece that is gone.

@@ -1,9 +1,34 @@
+#include "match3/pieces/item.h"
 #include "match3/screens/level_screen_fixture.h"
+#include "playtest/script.h"
 
 namespace match3 {
 namespace {
 
 using LevelStart = LevelScreenFixture;
+
+// Starts that once brought in a colour from outside the level's bag, reached from the home screen as a player would.
+TEST(StartingBoard, HoldsOnlyTheLevelsOwnColours) {
+    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{45, 2}, {96, 1}, {111, 1}}) {
+        SCOPED_TRACE(fmt::format("level {}, seed {}", level, seed));
+        // The clock of the play scripts.
+        playtest::Session session({.seed = seed, .unixMillis = 1'800'000'000'000});
+        const std::string lines[] = {"set PlotIndex 13",
+                                     "set LastSignTime 1900000000",
+                                     "set LastActivitySignTime 1900000000",
+                                     R"(set TaskInfo {"TaskGuide":true})",
+                                     fmt::format(R"(set CommonInfo {{"UnlockLevel":{}}})", level),
+                                     "until UI/LoadingDialog",
+                                     "wait 5",
+                                     "tap Level",
+                                     "tap Play",
+                                     "until UI/TargetItemDialog"};
+        for (const std::string& line : lines) playtest::RunLine(session, line);
+        const Board& board = *Board::Ins();
+        for (const Item* cookie : board.ItemsOfKind(kind::IsCookie))
+            EXPECT_THAT(board.levelLoader.UsingColors, testing::Contains(cookie->color));
+    }
+}
 
 TEST_F(LevelStart, AStartRefusedForEnergyDoesNotDoubleTheBoosters) {
     SetStock(Goods::Rainbow, 3);
