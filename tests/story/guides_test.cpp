@@ -31,7 +31,15 @@ protected:
             const std::vector<playtest::Control> controls = playtest::ReachableControls();
             ASSERT_FALSE(controls.empty());
             EXPECT_FALSE(playtest::FindControl("Settings"));
-            session.Tap(controls.back().at);
+            const engine::Vec2 at = controls.back().at;
+            // The toy's last step waits until the toy is moved.
+            if (type == ObtainToy && step == 3) {
+                session.Hold(at, 0.7f);
+                EXPECT_TRUE(Guides::InGuide(type, step)) << "a press is not a move";
+                session.Drag(at, at + engine::Vec2(-200, 0));
+            } else {
+                session.Tap(at);
+            }
             EXPECT_FALSE(Guides::InGuide(type, step));
             if (IsOpen("UI/DecorateReward")) Tap("Close");
         }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "story/guide/control_finder.h"
 #include "story/guide/dark_hole.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr float NarrowingTime = 0.3f;
 // A larger control gets the rim of one this size, in world units.
 constexpr Vec2 LargestRim{2.6f, 2.6f};
+
+// A picture in the room has no rectangle of its own, only its sprite's.
+Rect TargetRect(const Object& control) {
+    const auto* picture = control.Get<SpriteRenderer>();
+    if (!control.LocalRect().IsEmpty() || !picture) return control.WorldRect();
+    return control.WorldMatrix().Bounds(picture->Bounds());
+}
 
 }  // namespace
 
@@ -44,7 +52,7 @@ void BlockClick::SetClickArea() {
     content->SetActive(shows);
     if (!shows) return;
 
-    target = current ? current->WorldRect() : Rect::Around(Camera::Center(), {});
+    target = current ? TargetRect(*current) : Rect::Around(Camera::Center(), {});
     darkHole->SetByWorld(target.Center(), target.Size() + glm::min(target.Size(), LargestRim) * (spotlight - 1));
     if (current) PlaceHints();
 }
