@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/render/scene_walk.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
 #include "match3/screens/level_screen_fixture.h"
@@ -59,6 +60,33 @@ TEST_F(Tutorial, OnlyTheTaughtSwapGoesThrough) {
     }
     Drag(17, 10);
     EXPECT_EQ(Board::Ins()->moveLeft, moves - 1);
+}
+
+// Praise comes as the next step darkens the board, and must not come out muddy.
+TEST_F(Tutorial, PraiseIsDrawnOverTheShadeAndUnderWhatTheStepSays) {
+    OpenLevel(1);
+    GameBoard::Ins()->ShowInspiringText(3);
+    Wait(0.5f);
+    const auto isIn = [](const Object* object, const auto& test) {
+        for (; object; object = object->Parent()) {
+            if (test(*object)) return true;
+        }
+        return false;
+    };
+    // Where each is first drawn, back to front.
+    std::map<std::string, std::size_t> first;
+    const std::vector<SceneWalk::Item> drawn = SceneWalk::Visible();
+    for (std::size_t i = drawn.size(); i-- > 0;) {
+        const Object* object = drawn[i].drawable->GetObject();
+        if (dynamic_cast<const HelpShade*>(drawn[i].drawable)) first["shade"] = i;
+        if (isIn(object, [](const Object& o) { return o.TemplatePath() == "SpecialText/Great"; })) first["praise"] = i;
+        if (isIn(object, [](const Object& o) { return o.Name() == "Card" && o.Parent()->Get<LevelStep>(); })) {
+            first["card"] = i;
+        }
+    }
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_LT(first["shade"], first["praise"]);
+    EXPECT_LT(first["praise"], first["card"]);
 }
 
 TEST_F(Tutorial, LeftHalfWayItRunsAgainAndGivesOnlyToEmptyHands) {
