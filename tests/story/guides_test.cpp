@@ -1,12 +1,17 @@
 #include "activities/friend/friend_service.h"
 #include "activities/tasks/task_service.h"
 #include "client/dialogs/setting_dialog.h"
+#include "engine/ui/button.h"
 #include "playtest/campaign.h"
+#include "story/guide/block_click.h"
 #include "story/story_fixture.h"
 
 namespace story {
 namespace {
 
+using engine::Object;
+using engine::Rect;
+using engine::Vec2;
 using testing::ElementsAre;
 using enum GuideType;
 
@@ -22,6 +27,31 @@ protected:
         }
     }
 
+    // A step's bubble stands beside its control and hides neither that nor what players were found looking for
+    // under it: a dialog's title, the decorating tabs, the start dialog's boosters and the photo and free buttons.
+    static void ExpectBubbleBesideControl() {
+        const Object* overlay = framework::ModPlot::Ins()->CurrentGroup().Objects().back();
+        const auto* step = overlay->Get<BlockClick>();
+        if (!step || !step->Control()) return;
+        const Rect bubble = overlay->Find("Bubble")->WorldRect();
+        const auto covers = [&](const Object& object) { return !bubble.Intersection(object.WorldRect()).IsEmpty(); };
+        EXPECT_FALSE(covers(*step->Control()));
+        EXPECT_EQ(bubble.Intersection(overlay->WorldRect()), bubble) << "off the screen";
+        constexpr std::string_view keptClear[] = {"Title", "Tab",        "Cross", "Rainbow",
+                                                  "Bomb",  "ExtraMoves", "Photo", "FreeDiamonds"};
+        for (const Object* screen : framework::ModMenu::Ins()->CurrentGroup().Objects()) {
+            for (const auto* button : screen->GetAllInChildren<engine::Button>()) {
+                const Object& object = *button->GetObject();
+                const bool matters =
+                    std::ranges::any_of(keptClear, [&](auto name) { return object.Name().starts_with(name); });
+                if (matters) EXPECT_FALSE(covers(object)) << object.Path();
+            }
+            if (const Object* title = screen->Find("Ribbon/Title"); title && title->IsActive()) {
+                EXPECT_FALSE(covers(*title)) << title->Path();
+            }
+        }
+    }
+
     // Presses whatever each step allows, and checks that all of them show in turn and allow nothing else.
     void FollowGuide(GuideType type) {
         for (int step = 1; step <= Guides::GuideStepCount.at(static_cast<size_t>(type)); ++step) {
@@ -31,12 +61,13 @@ protected:
             const std::vector<playtest::Control> controls = playtest::ReachableControls();
             ASSERT_FALSE(controls.empty());
             EXPECT_FALSE(playtest::FindControl("Settings"));
-            const engine::Vec2 at = controls.back().at;
+            ExpectBubbleBesideControl();
+            const Vec2 at = controls.back().at;
             // The toy's last step waits until the toy is moved.
             if (type == ObtainToy && step == 3) {
                 session.Hold(at, 0.7f);
                 EXPECT_TRUE(Guides::InGuide(type, step)) << "a press is not a move";
-                session.Drag(at, at + engine::Vec2(-200, 0));
+                session.Drag(at, at + Vec2(-200, 0));
             } else {
                 session.Tap(at);
             }
