@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "playtest/campaign.h"
 #include "story/guide/block_click.h"
+#include "story/home_screen/main_board.h"
 #include "story/story_fixture.h"
 
 namespace story {
@@ -96,6 +97,21 @@ TEST_F(GuideTest, OnlyTheCurrentStepAnswersAndHidingItDoesNotShowTheNext) {
     Wait(1);
     EXPECT_THAT(StoryScreens(), ElementsAre());
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideTest, TheFirstStarsBubblesLeaveTheBoostersAndTheMissionsTitleInSight) {
+    Guides::StartGuide(ObtainMovePoint, {});
+    for (const auto& [step, control] : {std::pair(1, "Level"), std::pair(2, "Play"), std::pair(3, "Missions")}) {
+        SCOPED_TRACE(step);
+        Until(Guides::StepTemplate(ObtainMovePoint, step));
+        Wait(1);
+        ExpectBubbleBesideControl();
+        Tap(control);
+        if (step == 2) MainBoard::BackToHome();
+    }
+    Until(Guides::StepTemplate(ObtainMovePoint, 4));
+    Wait(1);
+    ExpectBubbleBesideControl();
 }
 
 TEST_F(GuideTest, AGuideThatIsReplacedLeavesNothingBehind) {
