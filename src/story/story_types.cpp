@@ -4,6 +4,7 @@
 #include "story/guide/block_click.h"
 #include "story/guide/dark_hole.h"
 #include "story/guide/follow_cat.h"
+#include "story/guide/follow_toy.h"
 #include "story/guide/game_origin.h"
 #include "story/guide/gift_reveals.h"
 #include "story/guide/hide_guide_by_click.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
     Types::Register<HideGuideByClick>("HideGuideByClick");
     Types::Register<FollowCat>("FollowCat");
     Types::Register<FollowCat2>("FollowCat2");
+    Types::Register<FollowToy>("FollowToy");
     Types::Register<GameOrigin>("GameOrigin");
     Types::Register<ObtainToy>("ObtainToy");
     Types::Register<ObtainCatFood>("ObtainCatFood");

@@ -1,13 +1,18 @@
 #include "activities/friend/friend_service.h"
 #include "activities/tasks/task_service.h"
 #include "client/dialogs/setting_dialog.h"
+#include "engine/ui/button.h"
 #include "playtest/campaign.h"
+#include "story/guide/block_click.h"
 #include "story/home_screen/main_board.h"
 #include "story/story_fixture.h"
 
 namespace story {
 namespace {
 
+using engine::Object;
+using engine::Rect;
+using engine::Vec2;
 using testing::ElementsAre;
 using enum GuideType;
 
@@ -23,6 +28,31 @@ protected:
         }
     }
 
+    // A step's bubble stands beside its control and hides neither that nor what players were found looking for
+    // under it: a dialog's title, the decorating tabs, the start dialog's boosters and the photo and free buttons.
+    static void ExpectBubbleBesideControl() {
+        const Object* overlay = framework::ModPlot::Ins()->CurrentGroup().Objects().back();
+        const auto* step = overlay->Get<BlockClick>();
+        if (!step || !step->Control()) return;
+        const Rect bubble = overlay->Find("Bubble")->WorldRect();
+        const auto covers = [&](const Object& object) { return !bubble.Intersection(object.WorldRect()).IsEmpty(); };
+        EXPECT_FALSE(covers(*step->Control()));
+        EXPECT_EQ(bubble.Intersection(overlay->WorldRect()), bubble) << "off the screen";
+        constexpr std::string_view keptClear[] = {"Title", "Tab",        "Cross", "Rainbow",
+                                                  "Bomb",  "ExtraMoves", "Photo", "FreeDiamonds"};
+        for (const Object* screen : framework::ModMenu::Ins()->CurrentGroup().Objects()) {
+            for (const auto* button : screen->GetAllInChildren<engine::Button>()) {
+                const Object& object = *button->GetObject();
+                const bool matters =
+                    std::ranges::any_of(keptClear, [&](auto name) { return object.Name().starts_with(name); });
+                if (matters) EXPECT_FALSE(covers(object)) << object.Path();
+            }
+            if (const Object* title = screen->Find("Ribbon/Title"); title && title->IsActive()) {
+                EXPECT_FALSE(covers(*title)) << title->Path();
+            }
+        }
+    }
+
     // Presses whatever each step allows, and checks that all of them show in turn and allow nothing else.
     void FollowGuide(GuideType type) {
         for (int step = 1; step <= Guides::GuideStepCount.at(static_cast<size_t>(type)); ++step) {
@@ -32,7 +62,16 @@ protected:
             const std::vector<playtest::Control> controls = playtest::ReachableControls();
             ASSERT_FALSE(controls.empty());
             EXPECT_FALSE(playtest::FindControl("Settings"));
-            session.Tap(controls.back().at);
+            ExpectBubbleBesideControl();
+            const Vec2 at = controls.back().at;
+            // The toy's last step waits until the toy is moved.
+            if (type == ObtainToy && step == 3) {
+                session.Hold(at, 0.7f);
+                EXPECT_TRUE(Guides::InGuide(type, step)) << "a press is not a move";
+                session.Drag(at, at + Vec2(-200, 0));
+            } else {
+                session.Tap(at);
+            }
             EXPECT_FALSE(Guides::InGuide(type, step));
             if (IsOpen("UI/DecorateReward")) Tap("Close");
         }
@@ -58,6 +97,21 @@ TEST_F(GuideTest, OnlyTheCurrentStepAnswersAndHidingItDoesNotShowTheNext) {
     Wait(1);
     EXPECT_THAT(StoryScreens(), ElementsAre());
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideTest, TheFirstStarsBubblesLeaveTheBoostersAndTheMissionsTitleInSight) {
+    Guides::StartGuide(ObtainMovePoint, {});
+    for (const auto& [step, control] : {std::pair(1, "Level"), std::pair(2, "Play"), std::pair(3, "Missions")}) {
+        SCOPED_TRACE(step);
+        Until(Guides::StepTemplate(ObtainMovePoint, step));
+        Wait(1);
+        ExpectBubbleBesideControl();
+        Tap(control);
+        if (step == 2) MainBoard::BackToHome();
+    }
+    Until(Guides::StepTemplate(ObtainMovePoint, 4));
+    Wait(1);
+    ExpectBubbleBesideControl();
 }
 
 TEST_F(GuideTest, AGuideThatIsReplacedLeavesNothingBehind) {

@@ -81,15 +81,25 @@ TEST_F(HomeScreen, AClosedFeatureOpensNothingUntilItsTime) {
     const std::tuple<std::string_view, std::string_view, engine::Action> features[] = {
         {"Decorate", "UI/DecorateDialog", [] { Services::House->isDecorateBtn = true; }},
         {"Rooms", "UI/SceneDialog", [] { Services::House->isSceneBtn = true; }},
-        {"Tasks", "UI/EventRecordDialog", [] { Services::Common->Level = 5; }},
+        // From here the album would be open by its level alone, but it waits for the story.
+        {"Tasks", "UI/EventRecordDialog", [] { Services::Common->Level = 6; }},
         {"Album", "UI/AchievementDialog", [] { Services::House->RoomGuide = true; }},
     };
+    // What cannot act yet says so by its look.
+    const auto isLocked = [](std::string_view button) {
+        const engine::Object* lock = MainBoard::Ins()->GetObject()->Find(fmt::format("{}/Lock", button));
+        return lock && lock->IsActive();
+    };
+    EXPECT_TRUE(isLocked("Care"));
     for (const auto& [button, dialog, open] : features) {
         SCOPED_TRACE(button);
         ReturnFromPage();
+        EXPECT_TRUE(isLocked(button));
         Tap(button);
         EXPECT_FALSE(IsOpen(dialog));
         open();
+        Wait(0.1f);
+        EXPECT_FALSE(isLocked(button));
         Tap(button);
         EXPECT_TRUE(IsOpen(dialog));
         CloseDialogs();

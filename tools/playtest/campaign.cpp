@@ -14,6 +14,7 @@
 #include "playtest/level_help.h"
 #include "playtest/view.h"
 #include "story/guide/block_click.h"
+#include "story/guide/follow_toy.h"
 #include "story/home_screen/main_board.h"
 #include "story/missions/main_task_item.h"
 #include "story/plot/plot_service.h"
@@ -28,6 +29,8 @@ namespace {
 // In seconds of game time.
 constexpr float Glance = 0.15f, QuietTime = 2.5f, Patience = 12, StuckTime = 300;
 constexpr int MostAttempts = 100;
+// How far a toy is carried when a guide asks for it to be moved, in design pixels, towards the middle of the floor.
+constexpr float CarryDistance = 200;
 
 // The controls that lead on and cost nothing, in the order in which a player would reach for them.
 constexpr std::string_view WaysOn[] = {"Celebrate", "Continue", "Take",  "Ok",   "Close", "GiveUp",
@@ -119,7 +122,14 @@ private:
         std::erase_if(lit, [&](const Control& control) {
             return !control.object->IsInside(step->Control()) && !step->Control()->IsInside(control.object);
         });
-        if (!lit.empty()) session.Tap(lit[dice.Range(0, static_cast<int>(lit.size()))].at);
+        if (lit.empty()) return true;
+        const Vec2 at = lit[dice.Range(0, static_cast<int>(lit.size()))].at;
+        // A step that teaches a move wants the control carried, not tapped.
+        if (overlay->GetInChildren<story::FollowToy>()) {
+            session.Drag(at, {at.x < engine::DesignSize.x / 2 ? at.x + CarryDistance : at.x - CarryDistance, at.y});
+        } else {
+            session.Tap(at);
+        }
         return true;
     }
 

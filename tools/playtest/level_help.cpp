@@ -24,7 +24,8 @@ Ref<match3::LevelStep> ShownStep() {
 
 bool FollowLevelHelp(Session& session) {
     const Ref<match3::LevelStep> step = ShownStep();
-    if (!step) return false;
+    // One that waits for its moment lets the board be played as usual.
+    if (!step || step->IsWaiting()) return false;
     session.Wait(ReadingTime);
     if (!step) return false;
 

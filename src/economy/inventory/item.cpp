@@ -33,6 +33,10 @@ std::string Item::NotEnoughTip(ItemType type) {
     return LocalizedUtil::T("Item_NotEnough_Tip", GetName(type));
 }
 
+std::string Item::CostText() const {
+    return LocalizedUtil::T("SHOP_COST", Name(), Amount);
+}
+
 std::string Item::Desc() const {
     return LocalizedUtil::T(fmt::format("Item_Des_{}", static_cast<int>(Type)));
 }

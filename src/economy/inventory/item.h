@@ -81,6 +81,8 @@ struct Item {
     static std::string NotEnoughTip(ItemType type);
 
     std::string Name() const { return GetName(Type); }
+    // The amount with the currency's name, as every confirmation of a purchase puts it.
+    std::string CostText() const;
     std::string Desc() const;
     int NowAmount() const;
     bool IsEnough() const { return NowAmount() >= Amount; }

@@ -34,9 +34,8 @@ void Sell(const Component& card, const Item& price, const std::string& name, int
             deliver();
         });
     };
-    const std::string cost = LocalizedUtil::T("SHOP_COST", price.Name(), price.Amount);
-    CommonDialog::Show("", LocalizedUtil::T("SURE_ISBUY", cost, name, amount), LocalizedUtil::T("COMMON_DIALOG_OK"),
-                       LocalizedUtil::T("COMMON_DIALOG_CANCEL"), pay);
+    CommonDialog::Show("", LocalizedUtil::T("SURE_ISBUY", price.CostText(), name, amount),
+                       LocalizedUtil::T("COMMON_DIALOG_OK"), LocalizedUtil::T("COMMON_DIALOG_CANCEL"), pay);
 }
 
 void SellItem(const Component& card, const Item& price, const Item& goods) {

@@ -23,8 +23,10 @@ void BaseDecorate::BuyDecorate(Action onBought) {
     } else if (Services::Common->GetItemAmount(ItemType::Coin) < Cost()) {
         CommonTip::Show(economy::Item::NotEnoughTip(ItemType::Coin));
     } else {
-        CommonDialog::Show({}, LocalizedUtil::T("SURE_COST_BUY", Cost()), LocalizedUtil::T("COMMON_DIALOG_OK"),
-                           LocalizedUtil::T("COMMON_DIALOG_CANCEL"),
+        // Worded as the shop words its own, and with a title: no dialog of the shop's lies behind it.
+        const std::string price = economy::Item(ItemType::Coin, Cost()).CostText();
+        CommonDialog::Show(LocalizedUtil::T("SURE_COST_BUY_TITLE"), LocalizedUtil::T("SURE_COST_BUY", price),
+                           LocalizedUtil::T("COMMON_DIALOG_OK"), LocalizedUtil::T("COMMON_DIALOG_CANCEL"),
                            Bind(this, [this, onBought] { BuyWithCoins(onBought); }));
     }
 }

@@ -15,6 +15,8 @@ namespace home {
 namespace {
 
 constexpr float BackScale = 70, FrontScale = 100;
+// What the player holds is drawn over the whole room, the effects included, until it is let go.
+constexpr int HeldLift = 100;
 
 }  // namespace
 
@@ -60,6 +62,8 @@ void FreeDecorateControl::OnPointerDown(const PointerEvent&) {
     SetDragging(true);
     DragTip::Show(spriteTrans);
     GetObject()->Parent()->Get<FreeDecorateOrder>()->SetTransformOrder();
+    // The layer goes on sorting by height while the drag lasts; the lift keeps this one in front all the same.
+    orderRecord->ExtraOrder(HeldLift);
     orderRecord->SetOrder(FreeDecorateOrder::FrontOrder + 1);
 }
 
@@ -70,6 +74,7 @@ void FreeDecorateControl::OnUpdate() {
 void FreeDecorateControl::OnPointerUp(const PointerEvent&) {
     if (!dragging) return;
     SyncPosition();
+    orderRecord->ExtraOrder(0);
     SetDragging(false);
     // A cat that set off during the drag is heading for where the decoration no longer is.
     ResetCatAction();

@@ -20,6 +20,9 @@ public:
     void InitDecorate(FreeDecorate& record);
 
     bool InCatAction() const { return claimedBy != nullptr; }
+    bool IsDragging() const { return dragging; }
+    // What the player takes hold of.
+    Object* Picture() const { return spriteTrans; }
     void SetCatAction(const Ref<CatAction>& cat) { claimedBy = cat; }
     // Where a visiting cat stands, in the world, once the decoration has its full size.
     Vec2 ActivePoint() const;

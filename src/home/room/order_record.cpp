@@ -19,6 +19,11 @@ void OrderRecord::SetOrder(int newOrder) {
     }
 }
 
+void OrderRecord::ExtraOrder(int val) {
+    extraOrder = val;
+    if (order) SetOrder(*order);
+}
+
 void OrderRecord::RefreshSprite() {
     const auto found = GetObject()->GetAllInChildren<SpriteRenderer>(Search::IncludeInactive);
     sprites.assign(found.begin(), found.end());

@@ -22,7 +22,8 @@ public:
     void SetOrder(int newOrder);
     // Call when a picture was added below the object.
     void RefreshSprite();
-    void ExtraOrder(int val) { extraOrder = val; }
+    // Added to every order that it is given, this one included.
+    void ExtraOrder(int val);
 
     const int SetOrderOnAwake;
 

@@ -86,6 +86,11 @@ FreeDecorateControl* RoomControl::RandomFreeDecorate() const {
     return std::next(freeDecorates.begin(), Random::Range(0, static_cast<int>(freeDecorates.size())))->second;
 }
 
+FreeDecorateControl* RoomControl::FreeDecorateOf(int id) const {
+    const auto found = freeDecorates.find(id);
+    return found == freeDecorates.end() ? nullptr : found->second.Get();
+}
+
 void RoomControl::CleaPoorDecorate(int poorId, const Action& onDone) {
     info->AddCleaned(poorId);
     if (const auto entry = poorDecorates.extract(poorId)) {

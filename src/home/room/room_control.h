@@ -31,6 +31,8 @@ public:
     void RemoveFreeDecorate(int id);
     // Null when there is none.
     FreeDecorateControl* RandomFreeDecorate() const;
+    // Null unless that decoration stands in this room.
+    FreeDecorateControl* FreeDecorateOf(int id) const;
 
     // ---- The story
     void CleaPoorDecorate(int poorId, const Action& onDone);

@@ -66,7 +66,8 @@ public:
     // Replaces the step that is showing with the next one.
     void ShowHelpStep() override;
     void HideHelp() override;
-    bool IsHelpShown() const { return helpObj; }
+    bool IsHelpShown() const { return helpObj && !IsHelpWaiting(); }
+    bool IsHelpWaiting() const;
     std::optional<SwapDirection> CheckItemLimitMoveInGame(int nodeIndex) const override;
 
     // ---- The level's end

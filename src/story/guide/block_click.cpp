@@ -1,8 +1,13 @@
 #include "story/guide/block_click.h"
 
+#include <limits>
+
 #include "engine/assets/type.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "story/guide/control_finder.h"
 #include "story/guide/dark_hole.h"
 
@@ -15,6 +20,17 @@ namespace {
 constexpr float NarrowingTime = 0.3f;
 // A larger control gets the rim of one this size, in world units.
 constexpr Vec2 LargestRim{2.6f, 2.6f};
+// How far the bubble moves at a time while it looks for a free place, in design pixels.
+constexpr float BubbleStep = 12;
+// Covering the hand hides what the step asks for.
+constexpr int HandWeight = 50;
+
+// A picture in the room has no rectangle of its own, only its sprite's.
+Rect TargetRect(const Object& control) {
+    const auto* picture = control.Get<SpriteRenderer>();
+    if (!control.LocalRect().IsEmpty() || !picture) return control.WorldRect();
+    return control.WorldMatrix().Bounds(picture->Bounds());
+}
 
 }  // namespace
 
@@ -44,7 +60,7 @@ void BlockClick::SetClickArea() {
     content->SetActive(shows);
     if (!shows) return;
 
-    target = current ? current->WorldRect() : Rect::Around(Camera::Center(), {});
+    target = current ? TargetRect(*current) : Rect::Around(Camera::Center(), {});
     darkHole->SetByWorld(target.Center(), target.Size() + glm::min(target.Size(), LargestRim) * (spotlight - 1));
     if (current) PlaceHints();
 }
@@ -66,12 +82,54 @@ void BlockClick::PlaceHints() {
     hand->SetLocalScale({from.x, -from.y});
     if (isBubblePinned) return;
 
-    // The bubble takes the side that has more room, and keeps clear of the hand.
+    // The bubble stands as near the control as it can without hiding anything else that the player may look for.
+    std::vector<Shown> keepClear = ShownOnScreen(area);
+    if (!explains) keepClear.push_back({Rect::Around(hand->LocalPosition(), hand->Size()), HandWeight});
+    const Vec2 size = bubble->Size();
+    const float reach = view.max.y - size.y / 2, nearest = (area.Size().y + size.y) / 2 + bubbleGap;
+    // It first tries the side that has more room. On a crowded screen it hides as little as it can.
     const float side = center.y > 0 ? -1.0f : 1.0f;
-    const float gap = bubbleGap + (side == from.y && !explains ? hand->Size().y / 2 : 0);
-    const float reach = view.max.y - bubble->Size().y;
-    const float y = center.y + side * ((area.Size().y + bubble->Size().y) / 2 + gap);
-    bubble->SetLocalPosition({0, std::clamp(y, -reach, reach)});
+    float best = std::clamp(center.y + side * nearest, -reach, reach);
+    int least = std::numeric_limits<int>::max();
+    for (float further = 0; further < view.Size().y && least > 0; further += BubbleStep) {
+        for (const float way : {side, -side}) {
+            const float y = center.y + way * (nearest + further);
+            const Rect spot = Rect::Around({0, y}, size);
+            const auto covers = [&](const Rect& shown) { return !spot.Intersection(shown).IsEmpty(); };
+            if (std::abs(y) > reach || covers(area)) continue;
+            int loss = 0;
+            for (const Shown& shown : keepClear) loss += covers(shown.rect) ? shown.weight : 0;
+            if (loss < least) {
+                least = loss;
+                best = y;
+            }
+        }
+    }
+    bubble->SetLocalPosition({0, best});
+}
+
+// The controls and words of the control's screen, in the overlay's space, the control's own aside. A dialog's title
+// weighs most, a control more than a word.
+std::vector<BlockClick::Shown> BlockClick::ShownOnScreen(const Rect& control) const {
+    constexpr int WordWeight = 1, ControlWeight = 10, TitleWeight = 100;
+    std::vector<Shown> shown;
+    const Object* root = ScreenOnTop(screen);
+    if (!root) return shown;
+    const Matrix toLocal = GetObject()->WorldMatrix().Inverse();
+    const Vec2 view = GetObject()->LocalRect().Size();
+    const auto add = [&](const Object& object, int weight) {
+        const Rect rect = toLocal.Bounds(object.WorldRect());
+        // Backgrounds and the control's own parts are no loss.
+        if (rect.IsEmpty() || rect.Size().x * rect.Size().y > view.x * view.y / 4 || rect.Intersection(control) == rect)
+            return;
+        shown.push_back({rect, weight});
+    };
+    for (const Button* button : root->GetAllInChildren<Button>()) add(*button->GetObject(), ControlWeight);
+    for (const Text* text : root->GetAllInChildren<Text>()) {
+        if (text->GetText().empty()) continue;
+        add(*text->GetObject(), text->GetObject()->Name() == "Title" ? TitleWeight : WordWeight);
+    }
+    return shown;
 }
 
 bool BlockClick::Contains(Vec2 local) const {

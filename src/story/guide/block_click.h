@@ -37,6 +37,11 @@ private:
     void OnLateUpdate() override { SetClickArea(); }
     void Appear();
     void PlaceHints();
+    struct Shown {
+        engine::Rect rect;
+        int weight;
+    };
+    std::vector<Shown> ShownOnScreen(const engine::Rect& control) const;
 
     // See FindControl.
     std::string screen, control;

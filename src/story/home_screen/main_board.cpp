@@ -146,6 +146,7 @@ void MainBoard::OnUpdate() {
         Services::Today->GetValue(activities::TodayType::SpinStamp, 0).OptLong() <= TimeUtil::Timestamp();
     spinIcon->SetEnabled(canSpin);
     activityLightIcon->SetActive(Services::Activity->CheckSign());
+    ShowLocks();
 }
 
 bool MainBoard::OnBackKey() {

@@ -65,6 +65,8 @@ private:
 
     // ---- main_board_rules.cpp: which buttons show
     void SetBtnShow();
+    // Kept every frame too, since a guide may open a button at any time.
+    void ShowLocks();
     void SetOnlineBoxAndAdsBtn();
     void SetRemoveAdsBtn();
     void SetVipBtn();
@@ -97,6 +99,7 @@ private:
     void OnPhotoClick();
     void OnTaskClick();
     void OnAchievementClick();
+    static bool CanOpenAlbum();
     void OnActivityClick();
     void OnLuckyDrawClick();
     void OnSpinClick();
@@ -117,7 +120,7 @@ private:
     ObjectRef normalLevelBg, hardLevelBg;
     ObjectRef mailBtn, mallBtn, activityBtn, evaluationBtn, onlineBox, luckyBtn, savingPig, spinBtn, removeAdsBtn,
         vipBtn, GoMoreGameBtn;
-    // Grey until their features open.
+    // Grey and locked until their features open.
     ObjectRef trainIcon, sceneIcon, decorateIcon, achievementIcon, taskIcon;
     engine::Ref<framework::UITweener> spinIcon;
     ObjectRef activityLightIcon, activityRedPoint;

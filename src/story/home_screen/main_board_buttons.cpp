@@ -120,9 +120,14 @@ void MainBoard::OnTaskClick() {
 void MainBoard::OnAchievementClick() {
     if (Guides::HideGuide(GuideType::CatCard, 4)) {
         activities::AchievementDialog::Show(true);
-    } else if (Services::Friend->CatCard || Services::House->RoomGuide || Guides::InGuide(GuideType::RoomGuide, 4)) {
+    } else if (CanOpenAlbum()) {
         activities::AchievementDialog::Show(false);
     }
+}
+
+bool MainBoard::CanOpenAlbum() {
+    return Services::Friend->CatCard || Services::House->RoomGuide || Guides::InGuide(GuideType::CatCard, 4) ||
+           Guides::InGuide(GuideType::RoomGuide, 4);
 }
 
 void MainBoard::OnActivityClick() {

@@ -26,23 +26,35 @@ bool SupportsPurchases() {
     return Client::Ins->Config.SupportIAP;
 }
 
-void SetOpen(const Object* icon, bool isOpen) {
-    GreyTool::SetChildGrey(icon, !isOpen);
+// A button that cannot act yet is grey and wears a lock, so that a tap on it that does nothing is no surprise.
+void SetOpen(const Object* face, bool isOpen) {
+    Object* lock = face->Parent()->Find("Lock");
+    if (lock && lock->IsActiveSelf() != isOpen) return;
+    GreyTool::SetChildGrey(face, !isOpen);
+    if (lock) lock->SetActive(!isOpen);
 }
 
 }  // namespace
 
 void MainBoard::SetBtnShow() {
     const int level = Services::Common->Level;
-    SetOpen(trainIcon, level >= MiscConfig::Unlock_TrainCat);
-    SetOpen(achievementIcon, level >= MiscConfig::Unlock_CatCard);
-    SetOpen(taskIcon, level >= MiscConfig::Unlock_Task);
+    ShowLocks();
     SetActivityBtn();
     luckyBtn->SetActive(level >= MiscConfig::Unlock_LuckDraw);
     savingPig->SetActive(false);
     spinBtn->SetActive(level >= MiscConfig::Unlock_Turn);
     OpenFirstTimePopUps();
     SetVip_AdsBtnShow();
+}
+
+// The album opens by the story, not by the level, so it is grey for as long as a tap on it does nothing.
+void MainBoard::ShowLocks() {
+    const int level = Services::Common->Level;
+    SetOpen(trainIcon, level >= MiscConfig::Unlock_TrainCat);
+    SetOpen(achievementIcon, CanOpenAlbum());
+    SetOpen(taskIcon, level >= MiscConfig::Unlock_Task);
+    OpenDecorateBtn();
+    OpenScene();
 }
 
 void MainBoard::SetLevelText() {

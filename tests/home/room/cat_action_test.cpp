@@ -73,6 +73,21 @@ TEST_F(CatInRoom, AToyAtTheLeftEdgeIsPlayedWithFromTheRight) {
     EXPECT_LT(cat.GetObject()->LocalScale().x, 0);
 }
 
+TEST_F(CatInRoom, AHeldToyIsInFrontOfACatNearerThanItUntilItIsLetGo) {
+    const FreeDecorateControl& yarn = Place(Yarn, {0.2f, -3.8f});
+    const CatAction& cat = AdoptAt(Pepper, {1.8f, -4.6f});
+    const auto* ball = yarn.GetObject()->GetInChildren<SpriteRenderer>();
+    ASSERT_LT(ball->order, RigOf(cat).order);
+
+    session.Press(playtest::WorldToDesign(yarn.GetObject()->Position() + Vec2(0, 0.3f)));
+    // Long enough for the room to sort itself by height again while the toy is held.
+    Wait(0.5f);
+    EXPECT_GT(ball->order, RigOf(cat).order + 1) << "over the cat and what it wears";
+    session.Release();
+    Wait(0.2f);
+    EXPECT_LT(ball->order, RigOf(cat).order);
+}
+
 TEST_F(CatInRoom, ATapAsksForABubbleThatGoesButABadNeedsStays) {
     const CatAction& cat = AdoptAt(Pepper, {0, -4});
     Stroke(cat);

@@ -1,6 +1,9 @@
 #include "engine/assets/assets.h"
+#include "engine/render/scene_walk.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
+#include "match3/board/hint_search.h"
+#include "match3/pieces/item.h"
 #include "match3/screens/level_screen_fixture.h"
 #include "match3/tutorial/level_helper.h"
 #include "match3/tutorial/level_step.h"
@@ -13,6 +16,16 @@ class Tutorial : public LevelScreenFixture {
 protected:
     static LevelStep* Step() { return GameBoard::Ins()->GetObject()->GetInChildren<LevelStep>(); }
     static std::string StepPath() { return Step() ? std::string(Step()->GetObject()->TemplatePath()) : ""; }
+
+    // Diagonal stripes of the level's colours leave no swap that makes a line.
+    static void LeaveNoMatch() {
+        const std::vector<int>& colors = Board::Ins()->levelLoader.UsingColors;
+        for (Node* node : Board::Ins()->Nodes()) {
+            if (!node->item || !(kind::IsCookie(node->item->type) || kind::IsBreaker(node->item->type))) continue;
+            const int stripe = (node->row + node->column) % static_cast<int>(colors.size());
+            node->ChangeNodeItemToTargetType(kind::Cookie(colors[stripe]));
+        }
+    }
 
     void Drag(int from, int to) {
         const auto at = [](int cell) { return playtest::WorldToDesign(Board::Ins()->Nodes()[cell]->Position()); };
@@ -29,6 +42,10 @@ TEST_P(EveryTutorial, CanBeFollowedToItsEndAndShowsOnce) {
     OpenLevel(level);
     for (int step = 1; step <= LevelHelper::StepCount(level); ++step) {
         ASSERT_TRUE(session.WaitFor([&] { return StepPath() == BoardAssetPath::LevelStep(level, step); }, 30)) << step;
+        if (Step()->IsWaiting()) {
+            LeaveNoMatch();
+            Wait(0.5f);
+        }
         playtest::FollowLevelHelp(session);
     }
     AwaitTurn();
@@ -59,6 +76,58 @@ TEST_F(Tutorial, OnlyTheTaughtSwapGoesThrough) {
     }
     Drag(17, 10);
     EXPECT_EQ(Board::Ins()->moveLeft, moves - 1);
+}
+
+// Praise comes as the next step darkens the board, and must not come out muddy.
+TEST_F(Tutorial, PraiseIsDrawnOverTheShadeAndUnderWhatTheStepSays) {
+    OpenLevel(1);
+    GameBoard::Ins()->ShowInspiringText(3);
+    Wait(0.5f);
+    const auto isIn = [](const Object* object, const auto& test) {
+        for (; object; object = object->Parent()) {
+            if (test(*object)) return true;
+        }
+        return false;
+    };
+    // Where each is first drawn, back to front.
+    std::map<std::string, std::size_t> first;
+    const std::vector<SceneWalk::Item> drawn = SceneWalk::Visible();
+    for (std::size_t i = drawn.size(); i-- > 0;) {
+        const Object* object = drawn[i].drawable->GetObject();
+        if (dynamic_cast<const HelpShade*>(drawn[i].drawable)) first["shade"] = i;
+        if (isIn(object, [](const Object& o) { return o.TemplatePath() == "SpecialText/Great"; })) first["praise"] = i;
+        if (isIn(object, [](const Object& o) { return o.Name() == "Card" && o.Parent()->Get<LevelStep>(); })) {
+            first["card"] = i;
+        }
+    }
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_LT(first["shade"], first["praise"]);
+    EXPECT_LT(first["praise"], first["card"]);
+}
+
+TEST_F(Tutorial, TheDoubleTapIsTaughtWhenNoMatchIsInSightAndNotBefore) {
+    OpenLevel(5);
+    ASSERT_TRUE(session.WaitFor([] { return StepPath() == "LevelHelps/Level5Step1"; }, 30));
+    playtest::FollowLevelHelp(session);
+    AwaitTurn();
+    Wait(1);
+    ASSERT_EQ(StepPath(), "LevelHelps/Level5Step2");
+    RandomSource dice;
+    ASSERT_FALSE(GetHintByColor(*Board::Ins(), dice).empty());
+    EXPECT_FALSE(playtest::FindControl("Next"));
+    // The moves made meanwhile neither take it away nor go past it.
+    for (int move = 0; move < 3; ++move) {
+        GameBoard::Ins()->HideHelp();
+        GameBoard::Ins()->ShowHelpStep();
+    }
+    ASSERT_EQ(StepPath(), "LevelHelps/Level5Step2");
+
+    LeaveNoMatch();
+    ASSERT_TRUE(GetHintByColor(*Board::Ins(), dice).empty());
+    Wait(0.5f);
+    EXPECT_TRUE(playtest::FindControl("Next"));
+    Tap("Next");
+    EXPECT_EQ(StepPath(), "");
 }
 
 TEST_F(Tutorial, LeftHalfWayItRunsAgainAndGivesOnlyToEmptyHands) {
