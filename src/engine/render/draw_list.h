@@ -30,6 +30,8 @@ public:
         // Which cells of a coarse grid over the window it touches, and, for a closer look, each shape's bounds.
         std::array<std::uint64_t, GridSize> covered{};
         std::vector<Rect> shapes;
+        // Beside each shape: a digest of its picture, clip, corners and colours, to tell it from the last frame's.
+        std::vector<std::uint64_t> prints;
     };
 
     void Reset(IVec2 windowSize);
@@ -37,11 +39,9 @@ public:
 
     IVec2 Size() const { return size; }
     std::span<const Batch> Batches() const { return {batches.data(), count}; }
-    // Also false when a texture was written to since it was last drawn.
-    bool LooksLike(const DrawList& other) const;
 
 private:
-    Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds);
+    Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds, std::uint64_t print);
     static bool Touches(const Batch& batch, const Rect& bounds, IVec2 low, IVec2 high, std::uint64_t columns);
 
     IVec2 size{};

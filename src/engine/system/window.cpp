@@ -93,19 +93,19 @@ void Window::SetIcon(const Sprite& icon) {
 }
 
 void Window::Present(const DrawList& list) {
-    const bool isSharper = renderer->Textures().Advance();
-    if (isSharper || !list.LooksLike(shown)) {
-        renderer->Present(list);
-        shown = list;
-    }
+    renderer->Textures().Advance();
+    renderer->Present(list);
     renderer->Textures().Trim(list, !std::exchange(dropsUnused, false));
 }
 
 Bitmap Window::Capture(const DrawList& list) {
     Bitmap picture = renderer->Capture(list);
     renderer->Textures().Trim(list);
-    shown.Reset({});
     return picture;
+}
+
+Bitmap Window::Shown() {
+    return renderer->Shown();
 }
 
 std::size_t Window::TextureBytes() const {
@@ -136,13 +136,17 @@ void Window::Run(Engine& engine) {
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_QUIT) return engine.RequestQuit();
+    // The kept frame is lost with the driver's targets.
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return renderer->RedrawWhole();
     if (event.type != SDL_WINDOWEVENT) return ForwardInput(event, window.get(), PixelSize());
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: engine.SetPaused(false); [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED: return shown.Reset({});
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return renderer->RedrawWhole();
         default: return;
     }
 }

@@ -38,6 +38,8 @@ public:
     bool ShowsFrames() const override { return kind == Kind::Desktop; }
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
+    // The frame as it was last presented, drawn only where it changed.
+    Bitmap Shown();
     void LetUnusedPicturesGo() override { dropsUnused = true; }
     // Of the pictures that are loaded.
     std::size_t TextureBytes() const;
@@ -55,7 +57,6 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Renderer> renderer;
-    DrawList shown;
     std::optional<Rect> textArea;
     bool dropsUnused = false;
 };
