@@ -10,9 +10,16 @@ constexpr int NearPixels = 24;
 // Past so many changed shapes, the bounds of them all are drawn as one region.
 constexpr std::size_t MostRectsToSort = 256;
 // When the regions come to more than this share of the window, one whole pass is cheaper.
-constexpr double WholeShare = 0.5;
+constexpr float WholeShare = 0.5f;
 
 }  // namespace
+
+float Damage::Redraw::Share(IVec2 window) const {
+    if (whole) return 1;
+    std::int64_t area = 0;
+    for (const PixelRect& region : regions) area += region.Area();
+    return static_cast<float>(static_cast<double>(area) / static_cast<double>(PixelRect{{}, window}.Area()));
+}
 
 PixelRect PixelRect::Around(const Rect& bounds) {
     return {IVec2(glm::floor(bounds.min)), IVec2(glm::ceil(bounds.max))};
@@ -57,9 +64,7 @@ Damage::Redraw Damage::Next(const DrawList& list, std::span<const std::uint64_t>
     for (PixelRect& rect : rects) rect = rect.Intersection(window);
     std::erase_if(rects, [](const PixelRect& rect) { return rect.IsEmpty(); });
     Redraw redraw{.whole = whole, .regions = whole ? std::vector<PixelRect>() : Merged(std::move(rects))};
-    std::int64_t area = 0;
-    for (const PixelRect& region : redraw.regions) area += region.Area();
-    if (static_cast<double>(area) > WholeShare * static_cast<double>(window.Area())) redraw = {.whole = true};
+    if (redraw.Share(lastSize) > WholeShare) redraw = {.whole = true};
     return redraw;
 }
 

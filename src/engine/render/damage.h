@@ -37,6 +37,8 @@ public:
         std::vector<PixelRect> regions;
 
         bool IsNothing() const { return !whole && regions.empty(); }
+        // Of a window of that size.
+        float Share(IVec2 window) const;
     };
 
     // Each region costs a pass over what lies in it; beyond that many, the closest ones are drawn as one.

@@ -54,6 +54,7 @@ void Renderer::Present(const DrawList& list) {
     }
     const std::vector<std::uint64_t> renewed = textures.TakeRenewed();
     const Damage::Redraw redraw = damage.Next(list, renewed);
+    lastChange = redraw.Share(size);
     if (redraw.IsNothing()) return;
     // Without a frame to keep, a frame that changes is drawn whole on the screen.
     if (!kept) {
@@ -69,9 +70,9 @@ void Renderer::Present(const DrawList& list) {
         for (const PixelRect& region : redraw.regions) DrawRegion(list, region);
     }
     SDL_SetRenderTarget(renderer, nullptr);
+    // The kept frame covers the screen but while the window is being resized.
+    if (OutputSize() != size) ClearWhole();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-    SDL_RenderClear(renderer);
     const SDL_Rect whole{0, 0, size.x, size.y};
     SDL_RenderCopy(renderer, kept.get(), nullptr, &whole);
     SDL_RenderPresent(renderer);

@@ -18,6 +18,8 @@ public:
     IVec2 OutputSize() const;
     // Shows drafts of the pictures that are not loaded yet. Presents nothing when nothing has changed.
     void Present(const DrawList& list);
+    // The share of the window that the last call drew again: 0 when it presented nothing.
+    float LastChange() const { return lastChange; }
     // The next frame is drawn whole, as after the window was covered, resized or restored.
     void RedrawWhole() { damage.Forget(); }
     // Waits for every picture.
@@ -44,6 +46,7 @@ private:
     Damage damage;
     Target kept{nullptr, nullptr};
     IVec2 keptSize{};
+    float lastChange = 0;
     // The list's pictures, batch by batch.
     std::vector<SDL_Texture*> pictures;
 };

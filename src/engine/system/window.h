@@ -1,6 +1,7 @@
 // The desktop window: it shows frames, collects input and runs the main loop.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ private:
         ~Video();
     };
 
+    using Clock = std::chrono::steady_clock;
+
+    void WaitForInput(Clock::time_point& until);
     void Handle(const SDL_Event& event, Engine& engine);
     void FollowEngine(const Engine& engine);
 
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::optional<Rect> textArea;
     bool dropsUnused = false;
+    Clock::time_point lastInput;
 };
 
 }  // namespace engine
