@@ -22,7 +22,9 @@ float Damage::Redraw::Share(IVec2 window) const {
 }
 
 PixelRect PixelRect::Around(const Rect& bounds) {
-    return {IVec2(glm::floor(bounds.min)), IVec2(glm::ceil(bounds.max))};
+    // Far beyond any window, and still a whole number.
+    constexpr float Far = 1 << 24;
+    return {IVec2(glm::clamp(glm::floor(bounds.min), -Far, Far)), IVec2(glm::clamp(glm::ceil(bounds.max), -Far, Far))};
 }
 
 // The shapes of both frames are lined up in drawing order: those alike in both, in the same order, are left as they
