@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -31,14 +32,15 @@ public:
     void Add(const T& item) {
         Add(std::span<const T>(&item, 1));
     }
-    std::uint64_t Value() const { return state ^ (state >> 31); }
+    // Stirred well once at the end, so that each word costs a single multiplication.
+    std::uint64_t Value() const {
+        std::uint64_t value = (state ^ (state >> 30)) * 0xBF58476D1CE4E5B9u;
+        value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
+        return value ^ (value >> 31);
+    }
 
 private:
-    void Mix(std::uint64_t word) {
-        state = (state ^ word) * 0x9E3779B97F4A7C15u;
-        state ^= state >> 29;
-        state *= 0xBF58476D1CE4E5B9u;
-    }
+    void Mix(std::uint64_t word) { state = std::rotl(state ^ word, 29) * 0x9E3779B97F4A7C15u; }
 
     std::uint64_t state = 0x243F6A8885A308D3u;
 };
