@@ -1,6 +1,8 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -11,6 +13,46 @@ constexpr int NearPixels = 24;
 constexpr std::size_t MostRectsToSort = 256;
 // When the regions come to more than this share of the window, one whole pass is cheaper.
 constexpr float WholeShare = 0.5f;
+
+// Mixes eight bytes at a time, each with a single multiplication, and stirs them well once at the end.
+class Digest {
+public:
+    void Add(std::uint64_t word) { state = std::rotl(state ^ word, 29) * 0x9E3779B97F4A7C15u; }
+    template <class T>
+    void AddBytes(std::span<const T> items) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+        const std::size_t size = items.size_bytes();
+        std::size_t at = 0;
+        for (std::uint64_t word = 0; at + sizeof(word) <= size; at += sizeof(word)) {
+            std::memcpy(&word, bytes + at, sizeof(word));
+            Add(word);
+        }
+        std::uint64_t rest = 0;
+        if (at < size) std::memcpy(&rest, bytes + at, size - at);
+        Add(rest ^ (std::uint64_t{size} << 56));
+    }
+    std::uint64_t Value() const {
+        std::uint64_t value = (state ^ (state >> 30)) * 0xBF58476D1CE4E5B9u;
+        value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
+        return value ^ (value >> 31);
+    }
+
+private:
+    std::uint64_t state = 0x243F6A8885A308D3u;
+};
+
+// A shape's picture, clip, corners, colours and triangles: its identity from one frame to the next.
+std::uint64_t PrintOf(const DrawList::Batch& batch, DrawList::Batch::End start, DrawList::Batch::End end) {
+    Digest digest;
+    digest.Add(batch.textureId);
+    digest.AddBytes(std::span(&batch.clip, 1));
+    digest.AddBytes(std::span(batch.vertices).subspan(start.vertices, end.vertices - start.vertices));
+    // Counted from the shape's own first vertex, two to a word.
+    const auto own = [&](int i) { return static_cast<std::uint32_t>(batch.indices[i] - start.vertices); };
+    for (int i = start.indices; i < end.indices; i += 2)
+        digest.Add(own(i) | std::uint64_t{i + 1 < end.indices ? own(i + 1) : ~0u} << 32);
+    return digest.Value();
+}
 
 }  // namespace
 
@@ -33,8 +75,12 @@ PixelRect PixelRect::Around(const Rect& bounds) {
 Damage::Redraw Damage::Next(const DrawList& list, std::span<const std::uint64_t> renewed) {
     next.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        for (std::size_t i = 0; i < batch.shapes.size(); ++i)
-            next.push_back({batch.prints[i], batch.textureId, batch.shapes[i]});
+        DrawList::Batch::End start{0, 0};
+        for (std::size_t i = 0; i < batch.shapes.size(); ++i) {
+            const DrawList::Batch::End end = batch.ends[i];
+            next.push_back({PrintOf(batch, start, end), batch.textureId, batch.shapes[i]});
+            start = end;
+        }
     }
     const bool whole = list.Size() != lastSize;
     lastSize = list.Size();

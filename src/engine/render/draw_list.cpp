@@ -1,8 +1,5 @@
 #include "engine/render/draw_list.h"
 
-#include <bit>
-#include <cstring>
-
 namespace engine {
 namespace {
 
@@ -10,40 +7,6 @@ namespace {
 constexpr std::size_t LookBack = 16;
 // Beyond that many shapes in a batch, the grid alone decides, so that a crowded frame stays cheap.
 constexpr std::size_t MostShapesToCompare = 64;
-
-// Mixes eight bytes at a time; a shape's digest is its identity from one frame to the next.
-class Digest {
-public:
-    template <class T>
-    void Add(std::span<const T> items) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
-        const std::size_t size = items.size_bytes();
-        std::size_t at = 0;
-        for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + at, sizeof(word));
-            Mix(word);
-        }
-        std::uint64_t rest = 0;
-        if (at < size) std::memcpy(&rest, bytes + at, size - at);
-        Mix(rest ^ (std::uint64_t{size} << 56));
-    }
-    template <class T>
-    void Add(const T& item) {
-        Add(std::span<const T>(&item, 1));
-    }
-    // Stirred well once at the end, so that each word costs a single multiplication.
-    std::uint64_t Value() const {
-        std::uint64_t value = (state ^ (state >> 30)) * 0xBF58476D1CE4E5B9u;
-        value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
-        return value ^ (value >> 31);
-    }
-
-private:
-    void Mix(std::uint64_t word) { state = std::rotl(state ^ word, 29) * 0x9E3779B97F4A7C15u; }
-
-    std::uint64_t state = 0x243F6A8885A308D3u;
-};
 
 }  // namespace
 
@@ -62,20 +25,16 @@ void DrawList::Add(const Texture& texture, const Rect& clip, std::span<const Ver
     // Written so that a shape with a NaN in it is dropped too.
     if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
 
-    Digest digest;
-    digest.Add(texture.Id());
-    digest.Add(clip);
-    digest.Add(vertices);
-    digest.Add(indices);
-    Batch& batch = BatchFor(texture, clip, bounds, digest.Value());
+    Batch& batch = BatchFor(texture, clip, bounds);
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices) batch.indices.push_back(first + index);
+    batch.ends.push_back({static_cast<int>(batch.vertices.size()), static_cast<int>(batch.indices.size())});
 }
 
 // A shape may join an earlier batch as long as it touches nothing that was added in between. The earliest such batch
 // is taken: that leaves the later ones free for what has to lie above them, such as a caption over its button.
-DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds, std::uint64_t print) {
+DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds) {
     const Vec2 toGrid = Vec2(GridSize) / Vec2(size);
     const IVec2 low = glm::clamp(IVec2(bounds.min * toGrid), 0, GridSize - 1);
     const IVec2 high = glm::clamp(IVec2(bounds.max * toGrid), 0, GridSize - 1);
@@ -97,11 +56,10 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, co
         found->indices.clear();
         found->covered.fill(0);
         found->shapes.clear();
-        found->prints.clear();
+        found->ends.clear();
     }
     for (int row = low.y; row <= high.y; ++row) found->covered[row] |= columns;
     found->shapes.push_back(bounds);
-    found->prints.push_back(print);
     return *found;
 }
 

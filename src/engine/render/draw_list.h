@@ -30,8 +30,11 @@ public:
         // Which cells of a coarse grid over the window it touches, and, for a closer look, each shape's bounds.
         std::array<std::uint64_t, GridSize> covered{};
         std::vector<Rect> shapes;
-        // Beside each shape: a digest of its picture, clip, corners and colours, to tell it from the last frame's.
-        std::vector<std::uint64_t> prints;
+        // Where each shape's vertices and indices end.
+        struct End {
+            int vertices, indices;
+        };
+        std::vector<End> ends;
     };
 
     void Reset(IVec2 windowSize);
@@ -41,7 +44,7 @@ public:
     std::span<const Batch> Batches() const { return {batches.data(), count}; }
 
 private:
-    Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds, std::uint64_t print);
+    Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds);
     static bool Touches(const Batch& batch, const Rect& bounds, IVec2 low, IVec2 high, std::uint64_t columns);
 
     IVec2 size{};
