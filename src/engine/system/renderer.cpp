@@ -47,7 +47,8 @@ Renderer::Target Renderer::MakeTarget(IVec2 size) const {
 void Renderer::Present(const DrawList& list) {
     Fetch(list);
     const IVec2 size = list.Size();
-    if (keptSize != size) {
+    // The first picture goes straight to the screen, so that it does not wait for the kept frame to be made.
+    if (keptSize != size && std::exchange(hasPresented, true)) {
         kept = MakeTarget(size);
         keptSize = size;
         damage.Forget();

@@ -47,6 +47,7 @@ private:
     Target kept{nullptr, nullptr};
     IVec2 keptSize{};
     float lastChange = 0;
+    bool hasPresented = false;
     // The list's pictures, batch by batch.
     std::vector<SDL_Texture*> pictures;
 };
