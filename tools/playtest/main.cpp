@@ -51,6 +51,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "Seeds the game's random numbers");
     app.add_option("--now", now, "The wall clock at the start, in Unix seconds");
     app.add_option("--size", size, "The window, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+    app.add_flag("--check-redraw", options.checksRedraw,
+                 "Draws every frame only where it changed, and fails a shot that differs from a whole drawing");
     app.add_option("script", script, "The script; standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 

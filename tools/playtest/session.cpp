@@ -27,21 +27,43 @@ constexpr int DragSteps = 8;
 // Most runs take no picture, and so never pay for OpenGL.
 class Session::LazyWindow : public Display {
 public:
-    bool ShowsFrames() const override { return false; }
-    void Present(const DrawList&) override {}
+    explicit LazyWindow(bool checksRedraw) : isChecking(checksRedraw) {}
+
+    bool ShowsFrames() const override { return isChecking; }
+    void Present(const DrawList& list) override { Open().Present(list); }
     Bitmap Capture(const DrawList& list) override {
-        if (!window) window.emplace("Playtest", Window::Kind::Offscreen);
-        return window->Capture(list);
+        Bitmap picture = Open().Capture(list);
+        if (isChecking) Compare(list);
+        return picture;
     }
 
 private:
+    Window& Open() {
+        if (!window) window.emplace("Playtest", Window::Kind::Offscreen);
+        return *window;
+    }
+
+    // A capture waits for every picture where the window may still show a draft, and leaves each at the copy that
+    // stays; presenting once more shows whatever it sharpened, and a second capture is the whole drawing.
+    void Compare(const DrawList& list) {
+        window->Present(list);
+        const Bitmap shown = window->Shown(), whole = window->Capture(list);
+        std::size_t differ = shown.size == whole.size ? 0 : whole.pixels.size();
+        for (std::size_t i = 0; shown.size == whole.size && i < whole.pixels.size(); ++i)
+            differ += shown.pixels[i] != whole.pixels[i];
+        if (differ == 0) return;
+        throw Failure(
+            fmt::format("the frame drawn where it changed differs from the whole drawing in {} pixels", differ));
+    }
+
+    bool isChecking;
     std::optional<Window> window;
 };
 
 Session::Session(SessionOptions sessionOptions)
     : options(std::move(sessionOptions)),
       clockMillis(static_cast<double>(options.unixMillis)),
-      window(std::make_unique<LazyWindow>()) {
+      window(std::make_unique<LazyWindow>(options.checksRedraw)) {
     if (options.home.empty()) options.home = ownHome.emplace().Path();
     StartEngine();
     outerSink = Log::SetSink([this](LogLevel level, std::string_view line) {

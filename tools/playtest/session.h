@@ -28,6 +28,9 @@ struct SessionOptions {
     std::int64_t unixMillis = engine::SystemUnixMillis();
     std::function<int(std::int64_t)> zoneOffset = engine::SystemZoneOffset;
     engine::IVec2 size{engine::DesignSize};
+    // Draws every frame as the window would, only where it changed, and fails a shot whose kept frame differs from
+    // the scene drawn whole.
+    bool checksRedraw = false;
     // Is given each frame to run, so that a benchmark can time it or draw it.
     std::function<void(const engine::Action& runFrame)> aroundFrame = [](const engine::Action& runFrame) {
         runFrame();

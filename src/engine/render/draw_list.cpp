@@ -1,7 +1,5 @@
 #include "engine/render/draw_list.h"
 
-#include <cstring>
-
 namespace engine {
 namespace {
 
@@ -9,11 +7,6 @@ namespace {
 constexpr std::size_t LookBack = 16;
 // Beyond that many shapes in a batch, the grid alone decides, so that a crowded frame stays cheap.
 constexpr std::size_t MostShapesToCompare = 64;
-
-template <class T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
-}
 
 }  // namespace
 
@@ -36,6 +29,7 @@ void DrawList::Add(const Texture& texture, const Rect& clip, std::span<const Ver
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices) batch.indices.push_back(first + index);
+    batch.ends.push_back({static_cast<int>(batch.vertices.size()), static_cast<int>(batch.indices.size())});
 }
 
 // A shape may join an earlier batch as long as it touches nothing that was added in between. The earliest such batch
@@ -62,6 +56,7 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& clip, co
         found->indices.clear();
         found->covered.fill(0);
         found->shapes.clear();
+        found->ends.clear();
     }
     for (int row = low.y; row <= high.y; ++row) found->covered[row] |= columns;
     found->shapes.push_back(bounds);
@@ -78,13 +73,6 @@ bool DrawList::Touches(const Batch& batch, const Rect& bounds, IVec2 low, IVec2 
         return shape.min.x <= bounds.max.x && bounds.min.x <= shape.max.x && shape.min.y <= bounds.max.y &&
                bounds.min.y <= shape.max.y;
     });
-}
-
-bool DrawList::LooksLike(const DrawList& other) const {
-    return size == other.size && std::ranges::equal(Batches(), other.Batches(), [](const Batch& a, const Batch& b) {
-               return a.textureId == b.textureId && !a.texture->HasChanges() && a.clip == b.clip &&
-                      SameBytes(a.vertices, b.vertices) && SameBytes(a.indices, b.indices);
-           });
 }
 
 }  // namespace engine

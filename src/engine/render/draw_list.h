@@ -30,6 +30,11 @@ public:
         // Which cells of a coarse grid over the window it touches, and, for a closer look, each shape's bounds.
         std::array<std::uint64_t, GridSize> covered{};
         std::vector<Rect> shapes;
+        // Where each shape's vertices and indices end.
+        struct End {
+            int vertices, indices;
+        };
+        std::vector<End> ends;
     };
 
     void Reset(IVec2 windowSize);
@@ -37,8 +42,6 @@ public:
 
     IVec2 Size() const { return size; }
     std::span<const Batch> Batches() const { return {batches.data(), count}; }
-    // Also false when a texture was written to since it was last drawn.
-    bool LooksLike(const DrawList& other) const;
 
 private:
     Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& bounds);

@@ -35,39 +35,118 @@ IVec2 Renderer::OutputSize() const {
     return glm::max(size, 1);
 }
 
+Renderer::Target Renderer::MakeTarget(IVec2 size) const {
+    Target made(SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y), SDL_DestroyTexture);
+    if (!made) return made;
+    // Copied to the screen pixel for pixel.
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+    return made;
+}
+
 void Renderer::Present(const DrawList& list) {
-    Draw(list, &TextureCache::Quick);
+    Fetch(list);
+    const IVec2 size = list.Size();
+    // The first picture goes straight to the screen, so that it does not wait for the kept frame to be made.
+    if (keptSize != size && std::exchange(hasPresented, true)) {
+        kept = MakeTarget(size);
+        keptSize = size;
+        damage.Forget();
+    }
+    const std::vector<std::uint64_t> renewed = textures.TakeRenewed();
+    const Damage::Redraw redraw = damage.Next(list, renewed);
+    lastChange = redraw.Share(size);
+    if (redraw.IsNothing()) return;
+    // Without a frame to keep, a frame that changes is drawn whole on the screen.
+    if (!kept) {
+        DrawWhole(list);
+        SDL_RenderPresent(renderer);
+        return;
+    }
+
+    SDL_SetRenderTarget(renderer, kept.get());
+    if (redraw.whole) {
+        DrawWhole(list);
+    } else {
+        for (const PixelRect& region : redraw.regions) DrawRegion(list, region);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    // The kept frame covers the screen but while the window is being resized.
+    if (OutputSize() != size) ClearWhole();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_RenderCopy(renderer, kept.get(), nullptr, &whole);
     SDL_RenderPresent(renderer);
 }
 
+// Each batch is drawn as soon as its picture is fetched, with the copy that is best then, as shots always have been.
 Bitmap Renderer::Capture(const DrawList& list) {
-    Bitmap picture(list.Size());
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, picture.size.x, picture.size.y);
+    const Target target = MakeTarget(list.Size());
     if (!target) return {};
+    SDL_SetRenderTarget(renderer, target.get());
+    ClearWhole();
+    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, textures.Full(batch), ToPixels(batch.clip));
+    return Read(target.get(), list.Size());
+}
+
+Bitmap Renderer::Shown() {
+    return kept ? Read(kept.get(), keptSize) : Bitmap();
+}
+
+Bitmap Renderer::Read(SDL_Texture* target, IVec2 size) {
+    Bitmap picture(size);
     SDL_SetRenderTarget(renderer, target);
-    Draw(list, &TextureCache::Full);
     const int failed =
         SDL_RenderReadPixels(renderer, nullptr, PixelFormat, picture.pixels.data(), picture.size.x * sizeof(Pixel));
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_DestroyTexture(target);
     return failed ? Bitmap() : picture;
 }
 
-void Renderer::Draw(const DrawList& list, Fetch fetch) {
+// A picture that two batches show differently may be replaced by a sharper copy while the second one fetches it, so
+// the pictures are fetched twice: the second time each batch gets the copy that stays.
+void Renderer::Fetch(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) textures.Quick(batch);
+    pictures.clear();
+    for (const DrawList::Batch& batch : list.Batches()) pictures.push_back(textures.Quick(batch));
+}
+
+void Renderer::ClearWhole() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(renderer);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* const texture = (textures.*fetch)(batch);
-        const SDL_Rect clip = ToPixels(batch.clip);
-        SDL_RenderSetClipRect(renderer, &clip);
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                              static_cast<int>(batch.indices.size()), sizeof(int));
+}
+
+void Renderer::DrawWhole(const DrawList& list) {
+    ClearWhole();
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) DrawBatch(batches[i], pictures[i], ToPixels(batches[i].clip));
+}
+
+// Everything that reaches into the region is drawn again, in order, over the backdrop, clipped to the region.
+void Renderer::DrawRegion(const DrawList& list, const PixelRect& region) {
+    const SDL_Rect area{region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y};
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+    SDL_RenderFillRect(renderer, &area);
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
+        const bool reaches = std::ranges::any_of(
+            batch.shapes, [&](const Rect& shape) { return !PixelRect::Around(shape).Intersection(region).IsEmpty(); });
+        const SDL_Rect own = ToPixels(batch.clip);
+        SDL_Rect clip;
+        if (reaches && SDL_IntersectRect(&own, &area, &clip)) DrawBatch(batch, pictures[i], clip);
     }
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, SDL_Texture* texture, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer, &clip);
+    const Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
 }
 
 }  // namespace engine

@@ -195,16 +195,18 @@ SDL_Texture* TextureCache::Full(const DrawList::Batch& batch) {
     Entry& entry = entries[texture.Id()];
     const Texture::Rows changed = texture.TakeChanges();
     if (!texture.IsLoadable()) {
-        if (entry.texture) {
-            Send(entry.texture.get(), texture.Pixels(), changed);
-        } else {
+        if (!entry.texture) {
             Install(entry, {&texture.Pixels(), 1}, {}, false);
+        } else if (changed.end > changed.first) {
+            Send(entry.texture.get(), texture.Pixels(), changed);
+            renewed.push_back(texture.Id());
         }
         return entry.texture.get();
     }
     const Density density = DensityOf(batch);
     if (entry.texture && !entry.isDraft && Covers(entry.shape, density)) return entry.texture.get();
     const Shape shape = entry.texture && !entry.isDraft ? Improved(entry.shape, density) : Fresh(density);
+    if (entry.texture) renewed.push_back(texture.Id());
     Install(entry, WithMipmaps(texture.Load(ScaleOf(shape)), shape), shape, false);
     return entry.texture.get();
 }
@@ -222,6 +224,8 @@ SDL_Texture* TextureCache::Quick(const DrawList::Batch& batch) {
         const Density density = DensityOf(batch);
         if (entry.isDraft ? NeedsMoreThanDraft(density) : !Covers(entry.shape, density)) {
             StartTransfer(entry, texture, entry.isDraft ? Fresh(density) : Improved(entry.shape, density));
+            // Only a page waits for its decoding; any other picture has been replaced at once.
+            if (!entry.transfer) renewed.push_back(texture.Id());
         }
     }
     return entry.texture.get();
@@ -243,7 +247,7 @@ void TextureCache::StartTransfer(Entry& entry, const Texture& texture, Shape sha
     transfer.decoding = std::async(std::launch::async, decode);
 }
 
-bool TextureCache::Advance() {
+void TextureCache::Advance() {
     for (auto& [id, entry] : entries) {
         if (!entry.transfer) continue;
         Transfer& transfer = *entry.transfer;
@@ -255,9 +259,10 @@ bool TextureCache::Advance() {
                 transfer.slot = std::make_unique<Slot>();
             }
         }
-        if (!transfer.levels.empty()) return SendBand(entry);
+        if (transfer.levels.empty()) continue;
+        if (SendBand(entry)) renewed.push_back(id);
+        return;
     }
-    return false;
 }
 
 // The picture takes over a frame after its last band, together with its mipmaps.

@@ -35,8 +35,11 @@ public:
     SDL_Texture* Full(const DrawList::Batch& batch);
     // The best version that can be had at once. One that is drawn small never gets more than its draft.
     SDL_Texture* Quick(const DrawList::Batch& batch);
-    // Does a frame's share of the waiting work. True when a picture has taken over from a lesser one.
-    bool Advance();
+    // Does a frame's share of the waiting work.
+    void Advance();
+    // The textures whose pixels on the card have changed since this was last asked: taken over by a sharper or a
+    // larger copy, or written to.
+    std::vector<std::uint64_t> TakeRenewed() { return std::exchange(renewed, {}); }
 
     // Drops the textures that the list has not used for a moment, or, without `keepsRecent`, all that it does not use.
     void Trim(const DrawList& list, bool keepsRecent = true);
@@ -90,6 +93,7 @@ private:
 
     SDL_Renderer* renderer;
     std::unordered_map<std::uint64_t, Entry> entries;
+    std::vector<std::uint64_t> renewed;
 };
 
 }  // namespace engine

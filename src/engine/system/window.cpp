@@ -17,10 +17,18 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // A signal does not wake SDL, so even a sleeping game looks up now and then.
 constexpr int SleepMillis = 250;
+// Motion that nobody asked for, such as a breathing cat or a wobbling hint, is shown at a lower rate once the player
+// has left the game alone for a while and only a small part of the window changes. Play that follows input, and
+// anything that moves much of the window, keeps the full rate, and input brings it back at once. Each picture then
+// stays for three refreshes of a 60 Hz screen, so the pace stays even; what moves at home moves by under two pixels
+// a picture.
+constexpr int AmbientFrameRate = 20;
+constexpr auto QuietAfterInput = 3s;
+constexpr float AmbientChange = 0.15f;
 constexpr float ShareOfDisplay = 0.9f;
 constexpr IVec2 SmallestWindow{270, 480}, OffscreenSize{540, 960};
 
@@ -93,19 +101,19 @@ void Window::SetIcon(const Sprite& icon) {
 }
 
 void Window::Present(const DrawList& list) {
-    const bool isSharper = renderer->Textures().Advance();
-    if (isSharper || !list.LooksLike(shown)) {
-        renderer->Present(list);
-        shown = list;
-    }
+    renderer->Textures().Advance();
+    renderer->Present(list);
     renderer->Textures().Trim(list, !std::exchange(dropsUnused, false));
 }
 
 Bitmap Window::Capture(const DrawList& list) {
     Bitmap picture = renderer->Capture(list);
     renderer->Textures().Trim(list);
-    shown.Reset({});
     return picture;
+}
+
+Bitmap Window::Shown() {
+    return renderer->Shown();
 }
 
 std::size_t Window::TextureBytes() const {
@@ -127,22 +135,42 @@ void Window::Run(Engine& engine) {
         // Looking for game pads takes a while, so it waits for the first picture.
         if (isFirst) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
-        const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(engine.targetFrameRate, 1);
-        nextFrame = std::max(nextFrame + period, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        const Clock::time_point end = Clock::now();
+        const bool isAmbient = end - lastInput >= QuietAfterInput && renderer->LastChange() <= AmbientChange;
+        const int rate = isAmbient ? std::min(AmbientFrameRate, engine.targetFrameRate) : engine.targetFrameRate;
+        nextFrame = std::max(nextFrame + Clock::duration(1s) / std::max(rate, 1), end);
+        isAmbient ? WaitForInput(nextFrame) : std::this_thread::sleep_until(nextFrame);
     }
     engine.Quit();
 }
 
+// Any event ends the wait early, so that the frame that answers it is not held back by the lower rate.
+void Window::WaitForInput(Clock::time_point& until) {
+    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+        const auto millis = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(millis))) {
+            until = Clock::now();
+            return;
+        }
+    }
+}
+
 void Window::Handle(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_QUIT) return engine.RequestQuit();
-    if (event.type != SDL_WINDOWEVENT) return ForwardInput(event, window.get(), PixelSize());
+    // The kept frame is lost with the driver's targets.
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return renderer->RedrawWhole();
+    if (event.type != SDL_WINDOWEVENT) {
+        lastInput = Clock::now();
+        return ForwardInput(event, window.get(), PixelSize());
+    }
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: engine.SetPaused(false); [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED: return shown.Reset({});
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return renderer->RedrawWhole();
         default: return;
     }
 }

@@ -1,6 +1,7 @@
 // The desktop window: it shows frames, collects input and runs the main loop.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     bool ShowsFrames() const override { return kind == Kind::Desktop; }
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
+    // The frame as it was last presented, drawn only where it changed.
+    Bitmap Shown();
     void LetUnusedPicturesGo() override { dropsUnused = true; }
     // Of the pictures that are loaded.
     std::size_t TextureBytes() const;
@@ -48,6 +51,9 @@ private:
         ~Video();
     };
 
+    using Clock = std::chrono::steady_clock;
+
+    void WaitForInput(Clock::time_point& until);
     void Handle(const SDL_Event& event, Engine& engine);
     void FollowEngine(const Engine& engine);
 
@@ -55,9 +61,9 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Renderer> renderer;
-    DrawList shown;
     std::optional<Rect> textArea;
     bool dropsUnused = false;
+    Clock::time_point lastInput;
 };
 
 }  // namespace engine

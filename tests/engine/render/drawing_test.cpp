@@ -46,14 +46,6 @@ TEST_F(Drawing, ShapesShareADrawCallOnlyWhenNothingLiesBetweenThem) {
     EXPECT_EQ(callsFor("-50"), 8u);
 }
 
-TEST_F(Drawing, AnUnchangedFrameIsRecognised) {
-    Object* root = Make(R"(<Object size="2"><Image sprite="Kit/Gift"/></Object>)");
-    const DrawList shown = running->BuildDrawList();
-    EXPECT_TRUE(running->BuildDrawList().LooksLike(shown));
-    root->SetLocalPosition({0.01f, 0});
-    EXPECT_FALSE(running->BuildDrawList().LooksLike(shown));
-}
-
 TEST_F(Drawing, TheCanvasKeepsTheDesignsWidthOrHeight) {
     const Object* root = Make(R"(<Object><CanvasScaler/><Object name="Corner" anchor="top-right"/></Object>)");
     for (const auto& [window, canvas] :
