@@ -35,8 +35,13 @@ lint() {
     cmake --build build/release >/dev/null
     tools/lint >out 2>&1 && got=0 || got=$?
     looked=$(sed -n 's/^\[[0-9]*\/[0-9]*\] //p' out | sort | tr '\n' ' ')
-    if [ "$got" -ne "$1" ] || [ "$looked" != "$2" ]; then
-        echo "$3: status $got and looked at '$looked', not $1 and '$2'" && failures=$((failures + 1))
+    # Counted as the build counts: 1/N to N/N, in turn.
+    counted=$(sed -n 's/^\[\([0-9]*\/[0-9]*\)\] .*/\1/p' out | tr '\n' ' ')
+    total=$(echo "$2" | wc -w)
+    count=$(seq "$total" | sed "s|\$|/$total|" | tr '\n' ' ')
+    if [ "$got" -ne "$1" ] || [ "$looked" != "$2" ] || [ "$counted" != "$count" ]; then
+        echo "$3: status $got, looked at '$looked' and counted '$counted', not $1, '$2' and '$count'"
+        failures=$((failures + 1))
         sed 's/^/    /' out
     fi
 }
