@@ -11,13 +11,16 @@
 namespace framework {
 
 JToken Utils::GetJson(std::string_view key) {
-    try {
-        const JToken slot = JToken::Parse(EncryptedPrefs::GetString(key));
-        if (slot.IsValid()) return slot;
-    } catch (const JsonException&) {
-        EncryptedPrefs::SetAside(key);
-    }
-    return JObject();
+    JToken slot;
+    EncryptedPrefs::GetChecked(key, [&](std::string_view text) {
+        try {
+            slot = JToken::Parse(text);
+            return true;
+        } catch (const JsonException&) {
+            return false;
+        }
+    });
+    return slot.IsValid() ? slot : JObject();
 }
 
 void Utils::SaveJson(std::string_view key, const JToken& token) {
