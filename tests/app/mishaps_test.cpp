@@ -221,6 +221,24 @@ TEST_F(Mishap, AGarbledEntryIsLoggedAndCostsNothingElse) {
     EXPECT_EQ(Holdings(), saved);
 }
 
+TEST_F(Mishap, ABrokenDownloadedTableOrLevelGivesWayToTheBuiltInOne) {
+    const auto bundle = [](std::string_view asset, std::string_view path, std::string_view content) {
+        const std::string file = fmt::format("resources/{}.txt", path);
+        return fmt::format(R"({{"Assets":["{}"],"Files":{{"{}":{}}}}})", asset, file, content.size()) + "\n" +
+               std::string(content);
+    };
+    AllowError("does not load, so it was set aside");
+    RestartAfter([&] {
+        ASSERT_TRUE(
+            WriteFile(Home() / "Update/ShopGamePropData", bundle("ShopGamePropData", "ShopGamePropData", "[{")));
+        ASSERT_TRUE(WriteFile(Home() / "Update/Levels_!_1", bundle("1", "Levels/1", R"({"layers":)")));
+    });
+    EXPECT_FALSE(ShowsKey("SAVE_LOAD_FAILED"));
+    playtest::Campaign(session, 2);
+    EXPECT_TRUE(exists(Home() / "Update/broken/ShopGamePropData"));
+    EXPECT_TRUE(exists(Home() / "Update/broken/Levels_!_1"));
+}
+
 TEST_F(Mishap, ASecondCopyIsTurnedAwayAndTheFirstPlaysOn) {
     EXPECT_THAT([&] { playtest::Session({.home = Home()}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));

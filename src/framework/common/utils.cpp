@@ -32,9 +32,9 @@ std::string Utils::InfoKey(const IInfo& info) {
 }
 
 JToken Utils::GetLocalJson(std::string_view key) {
-    const std::optional<std::string> text = UResources::Load<std::string>(key);
-    if (!text) throw ContentError(fmt::format("There is no table \"{}\"", key));
-    return JToken::Parse(*text);
+    std::optional<JToken> table = UResources::ReadText(key, [](std::string_view text) { return JToken::Parse(text); });
+    if (!table) throw ContentError(fmt::format("There is no table \"{}\"", key));
+    return *std::move(table);
 }
 
 const Template* Utils::GetCatObj(int catId) {
