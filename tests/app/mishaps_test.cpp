@@ -48,9 +48,9 @@ void Load(playtest::Session& session) {
 }
 
 // One bit of the cipher text, so that the entry still deciphers, into something else.
-std::string FlipABit(std::string_view stored) {
+std::string FlipABit(std::string_view stored, RandomSource& dice) {
     std::string bytes = Base64Decode(stored);
-    bytes.front() ^= 0x10;
+    bytes[dice.Range(0, static_cast<int>(bytes.size()))] ^= static_cast<char>(1 << dice.Range(0, 8));
     return Base64Encode(bytes);
 }
 
@@ -130,6 +130,7 @@ TEST_F(Mishap, AKillAtAnyFrameOfAWinKeepsItsWholePay) {
 }
 
 TEST_F(Mishap, AFlippedBitInAnyKindOfEntryIsTakenFromTheLastGoodStart) {
+    RandomSource dice(GTEST_FLAG_GET(random_seed));
     playtest::Campaign(session, 3);
     Restart();
     const auto saved = Holdings();
@@ -141,7 +142,7 @@ TEST_F(Mishap, AFlippedBitInAnyKindOfEntryIsTakenFromTheLastGoodStart) {
         const std::string text = framework::EncryptedPrefs::GetString(key);
         ASSERT_FALSE(text.empty());
         RestartAfter([&] {
-            Engine::Get().Prefs().SetString(name, FlipABit(Engine::Get().Prefs().GetString(name)));
+            Engine::Get().Prefs().SetString(name, FlipABit(Engine::Get().Prefs().GetString(name), dice));
             Engine::Get().Prefs().Flush();
         });
         // The start looks at every entry before anything reads one, so the log knows only the entry's name.
