@@ -56,6 +56,21 @@ void SetAside(const std::string& name, std::string_view key, bool restored) {
                restored ? ", and taken from the copy of the last good start" : "");
 }
 
+// Takes a damaged entry from the copy of the last good start, where it is sound there.
+std::optional<std::string> Restore(const std::string& name, std::string_view key,
+                                   const std::function<bool(std::string_view)>& isSound) {
+    const std::string copy = Store().SafetyCopyString(name);
+    std::optional<std::string> earlier = copy.empty() ? std::nullopt : Decipher(copy);
+    if (earlier && !isSound(*earlier)) earlier.reset();
+    SetAside(name, key, earlier.has_value());
+    if (earlier) Store().SetString(name, copy);
+    return earlier;
+}
+
+bool IsAnyText(std::string_view) {
+    return true;
+}
+
 // Numbers and flags are written by the typed setters alone: a text that is none of them is damaged.
 bool IsTyped(std::string_view text) {
     return ParseLong(text) || ParseDouble(text) || ParseBool(text);
@@ -69,7 +84,7 @@ void EncryptedPrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string EncryptedPrefs::GetString(std::string_view key, std::string_view opt) {
-    std::string text = GetChecked(key, [](std::string_view) { return true; });
+    std::string text = GetChecked(key, IsAnyText);
     return text.empty() ? std::string(opt) : text;
 }
 
@@ -78,25 +93,14 @@ std::string EncryptedPrefs::GetChecked(std::string_view key, const std::function
     const std::string stored = Store().GetString(name);
     if (stored.empty()) return {};
     if (std::optional<std::string> text = Decipher(stored); text && isSound(*text)) return *std::move(text);
-
-    const std::string copy = Store().SafetyCopyString(name);
-    const std::optional<std::string> earlier = copy.empty() ? std::nullopt : Decipher(copy);
-    const bool restored = earlier && isSound(*earlier);
-    SetAside(name, key, restored);
-    if (!restored) return {};
-    Store().SetString(name, copy);
-    return *earlier;
+    return Restore(name, key, isSound).value_or("");
 }
 
 void EncryptedPrefs::CheckAll() {
     for (const std::string& name : Store().Names()) {
         if (!IsEntryName(name)) continue;
         const std::string stored = Store().GetString(name);
-        if (stored.empty() || Decipher(stored)) continue;
-        const std::string copy = Store().SafetyCopyString(name);
-        const bool restored = !copy.empty() && Decipher(copy);
-        SetAside(name, name, restored);
-        if (restored) Store().SetString(name, copy);
+        if (!stored.empty() && !Decipher(stored)) Restore(name, name, IsAnyText);
     }
 }
 
