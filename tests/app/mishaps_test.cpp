@@ -30,8 +30,7 @@ using testing::ThrowsMessage;
 constexpr int AnyLevel = economy::CommonService::MaxLevel;
 
 std::map<std::string_view, int> Holdings() {
-    std::map<std::string_view, int> held{{"Level", Services::Common->Level},
-                                         {"Strength", Services::Strength->Strength()}};
+    std::map<std::string_view, int> held{{"Level", Services::Common->Level}};
     for (const auto& [name, kind] : EnumNames(ItemType{})) held[name] = Services::Common->GetItemAmount(kind);
     return held;
 }
@@ -96,7 +95,13 @@ TEST_F(Mishap, AKillNeitherLosesNorRepeatsAReward) {
 
 TEST_F(Mishap, AKillAtAnyFrameOfAWinKeepsItsWholePay) {
     struct Killed {};
-    const auto before = Holdings();
+    // Energy too, which comes back with time and so is no holding elsewhere: here no time passes.
+    const auto holdings = [] {
+        auto held = Holdings();
+        held["Strength"] = Services::Strength->Strength();
+        return held;
+    };
+    const auto before = holdings();
     std::map<std::string_view, int> paid;
     // Frames counted from the one that records the win; the first run, not killed, finds the win dialog's.
     int lastFrame = -1;
@@ -108,7 +113,7 @@ TEST_F(Mishap, AKillAtAnyFrameOfAWinKeepsItsWholePay) {
             ++frame;
             if (killAt < 0 && lastFrame < 0 && IsOpen("UI/WinDialog")) {
                 lastFrame = frame + 1;
-                paid = Holdings();
+                paid = holdings();
             }
             if (frame == killAt) throw Killed();
         });
@@ -118,15 +123,16 @@ TEST_F(Mishap, AKillAtAnyFrameOfAWinKeepsItsWholePay) {
             session.AfterEachFrame({});
             session.Restart();
             Load(session);
-            EXPECT_EQ(Holdings(), paid);
+            EXPECT_EQ(holdings(), paid);
         }
         session.AfterEachFrame({});
         ASSERT_GT(lastFrame, 0);
         RestartAfter([&] { remove(Home() / "prefs.db"); });
-        ASSERT_EQ(Holdings(), before);
+        ASSERT_EQ(holdings(), before);
     }
     EXPECT_EQ(paid["Level"], 2);
     EXPECT_EQ(paid["Coin"], before.at("Coin") + 100);
+    EXPECT_EQ(paid["Strength"], before.at("Strength"));
 }
 
 TEST_F(Mishap, AFlippedBitInAnyKindOfEntryIsTakenFromTheLastGoodStart) {
