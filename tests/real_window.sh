@@ -65,6 +65,23 @@ play_level() {
     done
 }
 
+# A second copy says that one is running, and ends when it is asked to, even while it says so.
+start_game
+"$build/biscuit-lane" 2>"$work/second" &
+second=$!
+until grep -qs 'already running' "$work/second"; do
+    check_game
+    sleep 0.2
+done
+sleep 1
+kill -TERM "$second"
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.3
+done
+! kill -0 "$second" 2>/dev/null || { kill -KILL "$second" && fail "A second copy outlived SIGTERM"; }
+quit_game
+
 # Blind play loses now and then.
 until logged PassLevel; do
     start_game

@@ -12,6 +12,7 @@
 #include "engine/system/engine.h"
 #include "framework/common/hooks.h"
 #include "framework/common/timer.h"
+#include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localization.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_dialog.h"
@@ -31,8 +32,11 @@ constexpr bool UpdatesEnabled = false;
 
 constexpr std::pair<std::string_view, std::string_view> StorageProblemKeys[] = {
     {Preferences::WriteFailed, "SAVE_WRITE_FAILED"},
+    {Preferences::WriteRefused, "SAVE_WRITE_REFUSED"},
+    {Preferences::WriteBroken, "SAVE_WRITE_BROKEN"},
     {Preferences::CopyRestored, "SAVE_COPY_RESTORED"},
     {Preferences::SaveLost, "SAVE_LOST"},
+    {Preferences::PartLost, "SAVE_PART_LOST"},
 };
 
 void UseRemoteControl() {
@@ -44,6 +48,8 @@ bool LoadPlayer() {
     try {
         economy::MiscConfig::Load();
         Services::LoadServices(AddPlayerServices);
+        // Only a start that read everything soundly may become the copy that stands in for a damaged save.
+        Engine::Get().Prefs().KeepAsSafetyCopy();
         return true;
     } catch (const std::exception& error) {
         Log::Error("The player services could not be loaded: {}", error.what());
@@ -62,6 +68,7 @@ void StartUp::OnCreate() {
 }
 
 void StartUp::OnStart() {
+    EncryptedPrefs::CheckAll();
     Localization::Use(Localization::StartLanguage());
     // Its texts are read when it is first shown, and so only now.
     title->SetActive(true);

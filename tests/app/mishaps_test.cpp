@@ -5,10 +5,13 @@
 #include <thread>
 
 #include "client/core/services.h"
+#include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
+#include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/storage/cipher_util.h"
+#include "framework/storage/encrypted_prefs.h"
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "story/plot/plot_service.h"
@@ -41,6 +44,13 @@ void ExpectOneStarForEachWin() {
 
 void Load(playtest::Session& session) {
     ASSERT_TRUE(session.WaitFor(Services::IsLoaded, 60));
+}
+
+// One bit of the cipher text, so that the entry still deciphers, into something else.
+std::string FlipABit(std::string_view stored, RandomSource& dice) {
+    std::string bytes = Base64Decode(stored);
+    bytes[dice.Range(0, static_cast<int>(bytes.size()))] ^= static_cast<char>(1 << dice.Range(0, 8));
+    return Base64Encode(bytes);
 }
 
 class Mishap : public support::GameFixture {
@@ -81,6 +91,74 @@ TEST_F(Mishap, AKillNeitherLosesNorRepeatsAReward) {
     }
     playtest::Campaign(session, Services::Common->Level + 1);
     ExpectOneStarForEachWin();
+}
+
+TEST_F(Mishap, AKillAtAnyFrameOfAWinKeepsItsWholePay) {
+    struct Killed {};
+    // Energy too, which comes back with time and so is no holding elsewhere: here no time passes.
+    const auto holdings = [] {
+        auto held = Holdings();
+        held["Strength"] = Services::Strength->Strength();
+        return held;
+    };
+    const auto before = holdings();
+    std::map<std::string_view, int> paid;
+    // Frames counted from the one that records the win; the first run, not killed, finds the win dialog's.
+    int lastFrame = -1;
+    for (int killAt = -1; killAt <= lastFrame; ++killAt) {
+        SCOPED_TRACE(killAt);
+        int frame = -1;
+        session.AfterEachFrame([&] {
+            if (frame < 0 && Services::Common->Level == 1) return;
+            ++frame;
+            if (killAt < 0 && lastFrame < 0 && IsOpen("UI/WinDialog")) {
+                lastFrame = frame + 1;
+                paid = holdings();
+            }
+            if (frame == killAt) throw Killed();
+        });
+        try {
+            playtest::Campaign(session, 2);
+        } catch (const Killed&) {
+            session.AfterEachFrame({});
+            session.Restart();
+            Load(session);
+            EXPECT_EQ(holdings(), paid);
+        }
+        session.AfterEachFrame({});
+        ASSERT_GT(lastFrame, 0);
+        RestartAfter([&] { remove(Home() / "prefs.db"); });
+        ASSERT_EQ(holdings(), before);
+    }
+    EXPECT_EQ(paid["Level"], 2);
+    EXPECT_EQ(paid["Coin"], before.at("Coin") + 100);
+    EXPECT_EQ(paid["Strength"], before.at("Strength"));
+}
+
+TEST_F(Mishap, AFlippedBitInAnyKindOfEntryIsTakenFromTheLastGoodStart) {
+    RandomSource dice(GTEST_FLAG_GET(random_seed));
+    playtest::Campaign(session, 3);
+    Restart();
+    const auto saved = Holdings();
+    const std::string goodCopy = *ReadFile(Home() / "prefs.db.good");
+    AllowError("is damaged");
+    for (const std::string_view key : {"CommonInfo", "PlotIndex", "isReceive", "DayCount"}) {
+        SCOPED_TRACE(key);
+        const std::string name = framework::MD5Util::GetMD5(key);
+        const std::string text = framework::EncryptedPrefs::GetString(key);
+        ASSERT_FALSE(text.empty());
+        RestartAfter([&] {
+            Engine::Get().Prefs().SetString(name, FlipABit(Engine::Get().Prefs().GetString(name), dice));
+            Engine::Get().Prefs().Flush();
+        });
+        // The start looks at every entry before anything reads one, so the log knows only the entry's name.
+        EXPECT_TRUE(Logged(fmt::format("kept as {}.damaged", name)));
+        EXPECT_TRUE(session.WaitFor([] { return ShowsKey("SAVE_COPY_RESTORED"); }, 30));
+        EXPECT_EQ(framework::EncryptedPrefs::GetString(key), text);
+        EXPECT_EQ(Holdings(), saved);
+        // A start that found damage is no good start.
+        EXPECT_EQ(ReadFile(Home() / "prefs.db.good"), goodCopy);
+    }
 }
 
 TEST(KilledProcess, LeavesASaveThatIsWholeAndGoesOn) {
@@ -145,12 +223,36 @@ TEST_F(Mishap, AGarbledEntryIsLoggedAndCostsNothingElse) {
         Engine::Get().Prefs().SetString(name, "?garbled?");
         Engine::Get().Prefs().Flush();
     });
-    EXPECT_TRUE(Logged("\"SavingPotInfo\" is damaged"));
+    EXPECT_TRUE(Logged(fmt::format("is damaged; it was kept as {}.damaged", name)));
     EXPECT_EQ(Engine::Get().Prefs().GetString(name + ".damaged"), "?garbled?");
     EXPECT_EQ(Holdings(), saved);
 }
 
+TEST_F(Mishap, ABrokenDownloadedTableOrLevelGivesWayToTheBuiltInOne) {
+    const auto bundle = [](std::string_view asset, std::string_view path, std::string_view content) {
+        const std::string file = fmt::format("resources/{}.txt", path);
+        return fmt::format(R"({{"Assets":["{}"],"Files":{{"{}":{}}}}})", asset, file, content.size()) + "\n" +
+               std::string(content);
+    };
+    AllowError("does not load, so it was set aside");
+    RestartAfter([&] {
+        ASSERT_TRUE(
+            WriteFile(Home() / "Update/ShopGamePropData", bundle("ShopGamePropData", "ShopGamePropData", "[{")));
+        ASSERT_TRUE(WriteFile(Home() / "Update/Levels_!_1", bundle("1", "Levels/1", R"({"layers":)")));
+    });
+    EXPECT_FALSE(ShowsKey("SAVE_LOAD_FAILED"));
+    playtest::Campaign(session, 2);
+    EXPECT_TRUE(exists(Home() / "Update/broken/ShopGamePropData"));
+    EXPECT_TRUE(exists(Home() / "Update/broken/Levels_!_1"));
+}
+
 TEST_F(Mishap, ASecondCopyIsTurnedAwayAndTheFirstPlaysOn) {
+    EXPECT_THAT([&] { playtest::Session({.home = Home()}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    // Nothing but the save itself keeps a second copy out.
+    for (const auto& entry : std::filesystem::directory_iterator(Home())) {
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with("prefs.db")) remove(entry.path());
+    }
     EXPECT_THAT([&] { playtest::Session({.home = Home()}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     playtest::Campaign(session, 2);

@@ -12,6 +12,7 @@
 #include "framework/text/localization.h"
 #include "framework/ui/dialogs/common_dialog.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "support/certificate.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 
@@ -49,13 +50,17 @@ TEST(AccountForms, TheFirstProblemWins) {
     }
 }
 
-// The game waits on the login page of a server that knows one account. Its debug lines are on.
+// The game waits on the login page of a server over https that knows one account. Its debug lines are on.
 class AccountsTest : public support::GameFixture {
 protected:
     void SetUp() override {
-        server.Post("/ucenter/user/(.*)", [this](const auto& in, auto& out) { out.body = Answer(in); });
+        server.Post("/ucenter/user/(.*)", [this](const auto& in, auto& out) {
+            if (redirectTo) return out.set_redirect(*redirectTo, 307);
+            out.body = Answer(in);
+        });
         site.emplace(server);
         WriteSettings(true);
+        Engine::Get().Web().SetExtraCaFile(certificate.File());
         EncryptedPrefs::SetInt("PlotIndex", 1);
         SwitchLogOn();
         Until("UI/QuroPass");
@@ -76,10 +81,10 @@ protected:
         return JObject{{"code", 0}, {"data", data}}.ToString();
     }
 
-    void WriteSettings(bool useQuro) {
+    void WriteSettings(bool useQuro, std::optional<std::string> accountUrl = {}) {
         const JObject settings{{"UseQuro", useQuro},
                                {"QuroAppID", "cats"},
-                               {"AccountURL", site->Url()},
+                               {"AccountURL", accountUrl.value_or(site->Url("", "https://localhost"))},
                                {"UserCenterURL", "https://centre.example"}};
         ASSERT_TRUE(WriteFile(Home() / "settings.json", settings.ToString()));
     }
@@ -89,6 +94,7 @@ protected:
     void StartAgain() {
         Quit();
         session.Restart();
+        Engine::Get().Web().SetExtraCaFile(certificate.File());
         SwitchLogOn();
         Until("UI/QuroPass");
     }
@@ -116,8 +122,10 @@ protected:
     std::vector<std::string> requests;
     std::optional<std::string> fixedReply;
     std::shared_future<void> hold;
+    std::optional<std::string> redirectTo;
     bool isBound = false;
-    httplib::Server server;
+    const support::Certificate certificate;
+    httplib::SSLServer server{certificate.Public(), certificate.Key()};
     std::optional<support::Listening> site;
 };
 
@@ -185,6 +193,34 @@ TEST_F(AccountsTest, EveryFailureIsToldAndLeavesThePageOpen) {
     EXPECT_EQ(QuroPassLogin::Username(), "");
 }
 
+TEST_F(AccountsTest, APasswordFollowsNoRedirectAndNeverGoesInTheClear) {
+    std::atomic<int> stolen = 0;
+    httplib::SSLServer thief{certificate.Public(), certificate.Key()};
+    httplib::Server plain;
+    for (httplib::Server* other : {static_cast<httplib::Server*>(&thief), &plain}) {
+        other->Post(".*", [&](const auto&, auto& out) {
+            ++stolen;
+            out.body = R"({"code":0,"data":{"open_id":"1","token":"x"}})";
+        });
+    }
+    const support::Listening thieves(thief), inTheClear(plain);
+    redirectTo = thieves.Url("/take", "https://localhost");
+    Fill("Username", "poppy_1");
+    Fill("Password", "s3cret+");
+    Tap("LoginPage/Agree");
+    Send("Submit");
+    EXPECT_TRUE(ShowsKey("GAMECLIENT_QUROPASSLOGIN_REQUESTCALLBACK_1"));
+
+    WriteSettings(true, inTheClear.Url());
+    StartAgain();
+    Fill("Username", "poppy_1");
+    Fill("Password", "s3cret+");
+    Send("Submit");
+    EXPECT_TRUE(ShowsKey("GAMECLIENT_QUROPASSLOGIN_REQUESTCALLBACK_1"));
+    EXPECT_EQ(stolen, 0);
+    EXPECT_FALSE(Client::Ins->Login->LoginData);
+}
+
 TEST_F(AccountsTest, LeavingTheAccountScreenBringsBackTheBoard) {
     Press(Key::Escape);
     Wait(.5f);
@@ -222,9 +258,9 @@ TEST_F(AccountsTest, TheAboutPageLinksToTheTermsAndThePrivacyPolicy) {
     WatchBrowser();
     QuroPassUI::Show("cats", {}, QuroPassUIType::About);
     Tap("AboutPage/Terms");
-    EXPECT_EQ(opened, site->Url() + "/ucenter/user/license.html");
+    EXPECT_EQ(opened, site->Url("", "https://localhost") + "/ucenter/user/license.html");
     Tap("AboutPage/Privacy");
-    EXPECT_EQ(opened, site->Url() + "/ucenter/user/privacy.html");
+    EXPECT_EQ(opened, site->Url("", "https://localhost") + "/ucenter/user/privacy.html");
 }
 
 TEST_F(AccountsTest, BothChinesesNameTheDocumentsInBookMarks) {

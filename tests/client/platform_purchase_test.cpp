@@ -142,6 +142,13 @@ TEST_F(PlatformPurchaseTest, WhatArrivesInTheBackgroundCountsAsBought) {
     EXPECT_EQ(Diamonds(), 120);
 }
 
+TEST_F(PlatformPurchaseTest, AnImplausibleCountIsSkippedAndTheRestArrives) {
+    platform.Pay(R"({"payload":[[102,60]],"count":1000000},{"payload":[[101,60]],"count":2})");
+    AnnounceResult();
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Coins(), 120);
+}
+
 TEST_F(PlatformPurchaseTest, BackgroundResultsGrantEveryKindOfGoods) {
     platform.Pay(R"({"payload":[[101,60],[999,1]],"count":2},"rubbish",{"payload":[[502,1.5],[1002,1]],"count":1})");
     AnnounceResult();

@@ -26,10 +26,11 @@ QuroPassLogin::Session& TheSession() {
     return PerRun<QuroPassLogin::Session>();
 }
 
-// From the host's layer alone: no server may send the player's password somewhere else. Without the setting the
-// address has no host, and a request fails before it opens a socket.
+// From the host's layer alone, and over https alone: no server may send the player's password somewhere else, and
+// nobody on the way may read it. Without such a setting the address has no host, and a request fails before it
+// opens a socket.
 std::string Address(std::string_view setting, std::string_view path) {
-    return Client::Ins->Config.NativeConfig[setting].OptString().append(path);
+    return Client::Ins->Config.SecureAddress(setting).append(path);
 }
 
 std::string AccountAddress(std::string_view page) {

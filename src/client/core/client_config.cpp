@@ -71,6 +71,13 @@ JObject ClientConfig::ToJson() const {
             {"SupportIAP", SupportIAP}};
 }
 
+std::string ClientConfig::SecureAddress(std::string_view name) const {
+    std::string address = NativeConfig[name].OptString();
+    if (address.empty() || address.starts_with("https://")) return address;
+    engine::Log::Warning("The setting {} is no https address, so it is not used", name);
+    return {};
+}
+
 JToken ClientConfig::operator[](std::string_view name) const {
     if (ThirdConfig[name].IsValid()) return ThirdConfig[name];
     if (ServerConfig[name].IsValid()) return ServerConfig[name];

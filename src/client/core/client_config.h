@@ -19,6 +19,9 @@ public:
 
     // From the highest layer that has the key, else a JNone. The build's settings are no layer: use their fields.
     framework::JToken operator[](std::string_view name) const;
+    // The host's base address of that name, if it is an https one: what goes there carries a password or a token.
+    // Any other is refused, and the empty address fails a request before it opens a socket.
+    std::string SecureAddress(std::string_view name) const;
 
     void UpdateNativeConfig(const std::optional<framework::JObject>& config) { UpdateLayer(NativeConfig, config); }
     void UpdateServerConfig(const std::optional<framework::JObject>& config) { UpdateLayer(ServerConfig, config); }

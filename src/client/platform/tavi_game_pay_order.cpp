@@ -14,6 +14,9 @@ JObject AccountParams() {
     return {{"appId", app.AppID}, {"pkgType", app.PkgType}, {"udid", app.UDID}, {"uid", TaviGameCenter::CurUid()}};
 }
 
+// Every order that the game makes is for one unit, and no store sells a hundred of one thing in one go.
+constexpr int MostUnitsInAnOrder = 99;
+
 bool IsGoodsEntry(const JToken& entry) {
     return entry.IsArray() && entry.Count() == 2 && entry[0].IsNumber() && entry[1].IsNumber();
 }
@@ -38,7 +41,12 @@ JArray Flatten(const JArray& results) {
             Log::Warning("[TaviGameCenter] Pay result skipped: {}", result.ToString());
             continue;
         }
-        for (int left = result["count"].OptInt(1); left > 0; --left) {
+        const int count = result["count"].OptInt(1);
+        if (count > MostUnitsInAnOrder) {
+            Log::Warning("[TaviGameCenter] Pay result with an implausible count skipped: {}", count);
+            continue;
+        }
+        for (int left = count; left > 0; --left) {
             for (const JToken& entry : payload) goods.Add(entry.Copy());
         }
     }

@@ -125,6 +125,11 @@ void Assets::Mount(StringMap<std::string> files) {
     }
 }
 
+void Assets::Unmount(std::string_view file) {
+    MountedFiles& mounted = PerRun<MountedFiles>();
+    if (const auto found = mounted.find(file); found != mounted.end()) mounted.erase(found);
+}
+
 bool Assets::Exists(std::string_view file) {
     std::error_code ignored;
     return PerRun<MountedFiles>().contains(file) || std::filesystem::is_regular_file(Folder() / file, ignored);

@@ -20,6 +20,8 @@ public:
     // Lays files, keyed by their path in the data folder, over the built-in ones. A "pictures/index.tsv" among them
     // adds to the sprites. Throws ContentError, changing nothing, when they cannot be understood.
     static void Mount(StringMap<std::string> files);
+    // The built-in file is read again. A template or picture that was mounted with it stays.
+    static void Unmount(std::string_view file);
 
     static bool Exists(std::string_view file);
     static std::optional<std::string> ReadFile(std::string_view file);

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int FirstErrorStatus = 400;
+constexpr int FirstRedirectStatus = 300, FirstErrorStatus = 400;
 constexpr long MaxRedirects = 8;
 constexpr std::size_t MaxAnswerSize = std::size_t{256} << 20;
 
@@ -86,7 +86,8 @@ public:
         response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         if (result != CURLE_OK) {
             response.error = curl_easy_strerror(result);
-        } else if (status >= FirstErrorStatus) {
+        } else if (status >= FirstErrorStatus || (request.body && status >= FirstRedirectStatus)) {
+            // A redirect that was not followed has not answered the request either.
             response.error = fmt::format("{} {}", status, reason.empty() ? "Error" : reason);
         }
         finished = true;
@@ -111,7 +112,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        // What is posted may be a password: it goes to the address that it was meant for, or nowhere.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         if (request.timeoutSeconds > 0) {

@@ -56,8 +56,7 @@ bool WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes
     return Replace(path, bytes, std::filesystem::perms{0600}, false);
 }
 
-FileLock::FileLock(const std::filesystem::path& path)
-    : descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+FileLock::FileLock(const std::filesystem::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
     if (descriptor < 0) throw std::system_error(errno, std::generic_category());
 }
 

@@ -19,10 +19,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // The same without waiting for the disk, for a file that a power cut may be allowed to damage.
 [[nodiscard]] bool WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes);
 
-// Keeps other processes from taking the same lock until it is destroyed or its process ends.
+// Keeps other processes from taking the same lock until it is destroyed or its process ends. It holds the open file
+// itself, so deleting or replacing the name does not let anybody else in.
 class FileLock {
 public:
-    // Throws std::system_error when the file cannot be opened.
+    // Throws std::system_error when the file or folder cannot be opened. Neither is created.
     explicit FileLock(const std::filesystem::path& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;

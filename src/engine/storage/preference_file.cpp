@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <system_error>
 
 namespace engine {
@@ -67,6 +68,22 @@ std::optional<PreferenceEntries> ReadEntries(sqlite3* database) {
     return entries;
 }
 
+// The entries of a database that is only read, or nothing when it is missing or damaged.
+std::optional<PreferenceEntries> ReadEntriesOf(const fs::path& file) {
+    sqlite3* opened = nullptr;
+    // Immutable: nothing is written beside it, not even a journal.
+    std::string uri = "file:";
+    for (const char letter : file.string()) {
+        uri +=
+            letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    }
+    uri += "?immutable=1";
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK || !PassesCheck(opened)) return std::nullopt;
+    return ReadEntries(opened);
+}
+
 bool WriteChanges(sqlite3* database, const PreferenceChanges& changes) {
     const Statement put = Prepare(database, "INSERT OR REPLACE INTO prefs(name, value) VALUES(?, ?)");
     const Statement remove = Prepare(database, "DELETE FROM prefs WHERE name = ?");
@@ -91,7 +108,8 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
     : path(folder / "prefs.db"), safetyCopy(folder / "prefs.db.good"), database(nullptr, sqlite3_close) {
     try {
         fs::create_directories(folder);
-        lock.emplace(folder / "lock");
+        // The folder and not a file in it: a lock file can be deleted under a running game.
+        lock.emplace(folder);
     } catch (const std::system_error& error) {
         throw Unusable(folder, error.code().message());
     }
@@ -99,39 +117,58 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
 }
 
 PreferenceFile::Content PreferenceFile::Load() {
-    if (auto entries = OpenUnlessDamaged()) {
-        RenewSafetyCopy();
-        return {std::move(*entries), Origin::Intact};
+    try {
+        // Only a file can be opened or copied; whatever else stands in the way is kept under another name.
+        const auto isOther = [](const fs::path& file) {
+            const fs::file_status status = fs::status(file);
+            return fs::exists(status) && !fs::is_regular_file(status);
+        };
+        if (isOther(safetyCopy)) SetAside(safetyCopy);
+        if (isOther(path)) {
+            SetAside(path);
+            return Restore();
+        }
+        if (!fs::exists(path)) {
+            fs::remove(safetyCopy);  // Deleting the database is how a player starts again.
+            if (!WriteFile(path, "")) throw Unusable(path.parent_path(), "the folder cannot be written to");
+            return {*OpenUnlessDamaged(true), {}, Origin::Intact};
+        }
+        // Before the first good start, a file without the table is one that was never finished.
+        if (auto entries = OpenUnlessDamaged(!fs::exists(safetyCopy))) {
+            return {std::move(*entries), ReadEntriesOf(safetyCopy).value_or(PreferenceEntries()), Origin::Intact};
+        }
+        return Restore();
+    } catch (const fs::filesystem_error& error) {
+        throw Unusable(path.parent_path(), error.code().message());
     }
-
-    // The damaged file is replaced in one step: with no file at all, the next start would begin a new game.
-    const auto replaceWith = [&](std::string_view bytes) {
-        SetAside();
-        if (!WriteFile(path, bytes)) throw Unusable(path.parent_path(), "the damaged file cannot be replaced");
-        return OpenUnlessDamaged();
-    };
-    if (const auto copy = ReadFile(safetyCopy)) {
-        if (auto entries = replaceWith(*copy)) return {std::move(*entries), Origin::SafetyCopy};
-        fs::remove(safetyCopy);
-    }
-    if (!replaceWith("")) throw Unusable(path.parent_path(), "a new file cannot be started");
-    return {{}, Origin::Lost};
 }
 
-std::optional<PreferenceEntries> PreferenceFile::OpenUnlessDamaged() {
-    if (!fs::exists(path)) {
-        fs::remove(safetyCopy);  // Deleting the database is how a player starts again.
-        if (!WriteFile(path, "")) throw Unusable(path.parent_path(), "the folder cannot be written to");
+PreferenceFile::Content PreferenceFile::Restore() {
+    // The damaged file is replaced in one step: with no file at all, the next start would begin a new game.
+    const auto replaceWith = [&](std::string_view bytes, bool isNew) {
+        if (fs::exists(path)) SetAside(path);
+        if (!WriteFile(path, bytes)) throw Unusable(path.parent_path(), "the damaged file cannot be replaced");
+        return OpenUnlessDamaged(isNew);
+    };
+    if (const auto copy = ReadFile(safetyCopy)) {
+        if (auto entries = replaceWith(*copy, false)) return {*entries, *entries, Origin::SafetyCopy};
+        SetAside(safetyCopy);
     }
+    if (!replaceWith("", true)) throw Unusable(path.parent_path(), "a new file cannot be started");
+    return {{}, {}, Origin::Lost};
+}
+
+std::optional<PreferenceEntries> PreferenceFile::OpenUnlessDamaged(bool isNew) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     database.reset(opened);
     if (result != SQLITE_OK) throw Unusable(path.parent_path(), sqlite3_errstr(result));
+    if (sqlite3_db_readonly(opened, "main") == 1) throw Unusable(path.parent_path(), "the saved game is read-only");
     sqlite3_busy_timeout(opened, BusyMilliseconds);
 
-    // Once there has been a good start, a file without the table has been emptied: it is not new.
-    const bool hasTable =
-        fs::exists(safetyCopy) || Execute(opened, "CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value)");
+    // A file without the table that is not new has been emptied.
+    const bool hasTable = Execute(opened, isNew ? "CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value)"
+                                                : "SELECT 1 FROM prefs LIMIT 1");
     if (hasTable && PassesCheck(opened)) {
         if (auto entries = ReadEntries(opened)) return entries;
     }
@@ -145,10 +182,18 @@ std::optional<PreferenceEntries> PreferenceFile::OpenUnlessDamaged() {
     return std::nullopt;
 }
 
-void PreferenceFile::SetAside() {
+void PreferenceFile::SetAside(const fs::path& file) {
+    // The database is copied, because it is replaced in one step; the rest is moved out of the way.
+    const bool copies = file == path && fs::is_regular_file(file);
     for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-        if (fs::copy_file(path, aside, fs::copy_options::skip_existing)) return;
+        const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (fs::exists(fs::symlink_status(aside))) continue;
+        if (copies) {
+            fs::copy_file(file, aside);
+        } else {
+            fs::rename(file, aside);
+        }
+        return;
     }
 }
 
@@ -157,11 +202,22 @@ void PreferenceFile::RenewSafetyCopy() {
     if (const auto bytes = ReadFile(path)) std::ignore = WriteFile(safetyCopy, *bytes);
 }
 
-bool PreferenceFile::Write(const PreferenceChanges& changes) {
+PreferenceFile::Fault PreferenceFile::Write(const PreferenceChanges& changes) {
     sqlite3* open = database.get();
-    if (Execute(open, "BEGIN IMMEDIATE") && WriteChanges(open, changes) && Execute(open, "COMMIT")) return true;
+    if (Execute(open, "BEGIN IMMEDIATE") && WriteChanges(open, changes) && Execute(open, "COMMIT")) return Fault::None;
+    const int error = sqlite3_extended_errcode(open), systemError = sqlite3_system_errno(open);
     Execute(open, "ROLLBACK");
-    return false;
+    const auto isAny = [](int code, std::initializer_list<int> codes) { return std::ranges::count(codes, code) > 0; };
+    // A write cut short by the size limit of a file comes back as a failed write, with no reason given.
+    if (isAny(error & 0xff, {SQLITE_FULL}) || error == SQLITE_IOERR_WRITE ||
+        isAny(systemError, {ENOSPC, EDQUOT, EFBIG})) {
+        return Fault::Full;
+    }
+    if (isAny(error & 0xff, {SQLITE_READONLY, SQLITE_PERM, SQLITE_CANTOPEN}) ||
+        isAny(systemError, {EACCES, EPERM, EROFS})) {
+        return Fault::ReadOnly;
+    }
+    return Fault::Other;
 }
 
 }  // namespace engine

@@ -23,22 +23,28 @@ public:
     enum class Origin { Intact, SafetyCopy, Lost };
     struct Content {
         PreferenceEntries entries;
+        // What the copy from the last good start holds, so that a single damaged entry can be taken from it.
+        PreferenceEntries safetyCopy;
         Origin origin = Origin::Intact;
     };
+    enum class Fault { None, Full, ReadOnly, Other };
 
     // Takes the folder for this process; throws std::runtime_error when it cannot.
     explicit PreferenceFile(const std::filesystem::path& folder);
 
-    // Opens the database. A damaged one is set aside and replaced by the copy from the last good start.
+    // Opens the database. A damaged one is set aside and replaced by the copy from the last good start. Throws
+    // std::runtime_error, worded for the player, when neither can be done.
     Content Load();
 
     // Writes all of the changes or none.
-    [[nodiscard]] bool Write(const PreferenceChanges& changes);
+    [[nodiscard]] Fault Write(const PreferenceChanges& changes);
+    // Makes the database as it is now the copy that stands in for it when it is damaged.
+    void RenewSafetyCopy();
 
 private:
-    std::optional<PreferenceEntries> OpenUnlessDamaged();
-    void SetAside();
-    void RenewSafetyCopy();
+    std::optional<PreferenceEntries> OpenUnlessDamaged(bool isNew);
+    Content Restore();
+    void SetAside(const std::filesystem::path& file);
 
     std::filesystem::path path;
     std::filesystem::path safetyCopy;

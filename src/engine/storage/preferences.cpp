@@ -38,7 +38,16 @@ public:
         changed.wait(guard, [&] { return attempted == submitted; });
     }
 
-    bool TakeFailure() { return unreportedFailure && unreportedFailure.exchange(false); }
+    PreferenceFile::Fault TakeFailure() { return unreportedFailure.exchange(PreferenceFile::Fault::None); }
+
+    void RenewSafetyCopy() {
+        {
+            const std::scoped_lock guard(mutex);
+            renewCopy = true;
+            ++submitted;
+        }
+        changed.notify_all();
+    }
 
 private:
     static constexpr std::chrono::seconds RetryInterval{2};
@@ -56,13 +65,18 @@ private:
             last = stopping;
             const std::uint64_t attempt = submitted;
             PreferenceChanges batch = std::exchange(pending, {});
+            const bool renew = std::exchange(renewCopy, false);
 
             guard.unlock();
-            const bool written = batch.empty() || file->Write(batch);
+            const PreferenceFile::Fault fault = batch.empty() ? PreferenceFile::Fault::None : file->Write(batch);
+            const bool written = fault == PreferenceFile::Fault::None;
+            // Between two transactions, on the only thread that writes, the file is whole.
+            if (renew && written) file->RenewSafetyCopy();
             guard.lock();
 
             if (!written) pending.merge(batch);  // Entries that changed again meanwhile keep their newer value.
-            if (!written && !failing) unreportedFailure = true;
+            if (renew && !written) renewCopy = true;
+            if (!written && !failing) unreportedFailure = fault;
             failing = !written;
             attempted = attempt;
             changed.notify_all();
@@ -75,8 +89,8 @@ private:
     PreferenceChanges pending;
     std::uint64_t submitted = 0;
     std::uint64_t attempted = 0;
-    bool stopping = false;
-    std::atomic<bool> unreportedFailure = false;
+    bool stopping = false, renewCopy = false;
+    std::atomic<PreferenceFile::Fault> unreportedFailure = PreferenceFile::Fault::None;
     std::thread thread;
 };
 
@@ -85,6 +99,7 @@ Preferences::Preferences(std::filesystem::path dataFolder) {
     auto file = std::make_unique<PreferenceFile>(dataFolder);
     PreferenceFile::Content content = file->Load();
     entries = std::move(content.entries);
+    safetyCopy = std::move(content.safetyCopy);
     if (content.origin == PreferenceFile::Origin::SafetyCopy) loadProblem = CopyRestored;
     if (content.origin == PreferenceFile::Origin::Lost) loadProblem = SaveLost;
     writer = std::make_unique<Writer>(std::move(file));
@@ -94,6 +109,12 @@ Preferences::~Preferences() = default;
 
 bool Preferences::Has(std::string_view name) const {
     return entries.contains(name);
+}
+
+std::vector<std::string> Preferences::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : entries) names.push_back(name);
+    return names;
 }
 
 void Preferences::Delete(std::string_view name) {
@@ -157,8 +178,34 @@ void Preferences::Flush() {
 
 std::optional<std::string> Preferences::TakeProblem() {
     if (loadProblem) return std::exchange(loadProblem, std::nullopt);
-    if (writer && writer->TakeFailure()) return std::string(WriteFailed);
+    if (!writer) return std::nullopt;
+    switch (writer->TakeFailure()) {
+        case PreferenceFile::Fault::None: return std::nullopt;
+        case PreferenceFile::Fault::Full: return std::string(WriteFailed);
+        case PreferenceFile::Fault::ReadOnly: return std::string(WriteRefused);
+        case PreferenceFile::Fault::Other: return std::string(WriteBroken);
+    }
     return std::nullopt;
+}
+
+std::string Preferences::SafetyCopyString(std::string_view name) const {
+    const auto entry = safetyCopy.find(name);
+    const auto* value = entry == safetyCopy.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return value ? *value : std::string();
+}
+
+void Preferences::ReportDamage(bool restored) {
+    isDamaged = true;
+    // A lost entry is the worse news, and stays the news.
+    if (!restored || !loadProblem) loadProblem = restored ? CopyRestored : PartLost;
+}
+
+void Preferences::KeepAsSafetyCopy() {
+    if (isDamaged || !writer) return;
+    Commit();
+    // Waits, so that no later change gets into the copy.
+    writer->RenewSafetyCopy();
+    writer->WaitForAttempt();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/preference_file.h"
 
@@ -16,8 +17,13 @@ class Preferences {
 public:
     // What TakeProblem can say.
     static constexpr std::string_view WriteFailed = "Your progress could not be saved. Is the disk full?";
+    static constexpr std::string_view WriteRefused =
+        "Your progress could not be saved, because its file or folder is read-only.";
+    static constexpr std::string_view WriteBroken =
+        "Your progress could not be saved, because the disk reported an error.";
     static constexpr std::string_view CopyRestored = "Your saved game was damaged, so an earlier copy was loaded.";
     static constexpr std::string_view SaveLost = "Your saved game was damaged and could not be restored.";
+    static constexpr std::string_view PartLost = "Part of your saved game was damaged and could not be restored.";
 
     // With an empty path the entries live in memory only. Throws std::runtime_error, worded for the player, when
     // another copy of the game uses the folder or it cannot be written to.
@@ -26,6 +32,7 @@ public:
     ~Preferences();
 
     bool Has(std::string_view name) const;
+    std::vector<std::string> Names() const;
     void Delete(std::string_view name);
 
     // An entry of another type counts as missing.
@@ -45,6 +52,13 @@ public:
     // Something that the player should be told, once.
     std::optional<std::string> TakeProblem();
 
+    // What the entry held at the last good start; empty when it was not there.
+    std::string SafetyCopyString(std::string_view name) const;
+    // An entry turned out to be damaged: the player is told, and the copy from the last good start stays as it is.
+    void ReportDamage(bool restored);
+    // Everything read so far was sound: the database as it stands now becomes the copy from the last good start.
+    void KeepAsSafetyCopy();
+
 private:
     class Writer;
 
@@ -52,9 +66,10 @@ private:
     const T* Find(std::string_view name) const;
     void Set(std::string_view name, PreferenceValue value);
 
-    PreferenceEntries entries;
+    PreferenceEntries entries, safetyCopy;
     PreferenceChanges changes;
     std::optional<std::string> loadProblem;
+    bool isDamaged = false;
     std::unique_ptr<Writer> writer;
 };
 

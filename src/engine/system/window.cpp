@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/core/muted_terminal.h"
@@ -77,6 +78,9 @@ Window::~Window() = default;
 void Window::ShowFatalError(const std::string& title, const std::string& message) {
     fmt::print(stderr, "{}\n", message);
     if (SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") {
+        // SDL turns these into quit events, which the box does not read: it would outlive any request to end.
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     }
 }

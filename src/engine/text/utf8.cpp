@@ -32,6 +32,17 @@ char32_t Next(std::string_view text, std::size_t& offset) {
     return codePoint;
 }
 
+bool IsWellFormed(std::string_view text) {
+    constexpr std::string_view ReplacementBytes = "\xEF\xBF\xBD";
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        if (Next(text, offset) == Replacement && text.substr(start, ReplacementBytes.size()) != ReplacementBytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Append(std::string& text, char32_t codePoint) {
     constexpr std::array<char32_t, 4> LeadMarks{0x00, 0xC0, 0xE0, 0xF0};
     if (!IsScalar(codePoint)) codePoint = Replacement;

@@ -13,6 +13,8 @@ char32_t Next(std::string_view text, std::size_t& offset);
 void Append(std::string& text, char32_t codePoint);
 
 std::u32string Decode(std::string_view text);
+// No malformed byte anywhere.
+bool IsWellFormed(std::string_view text);
 std::string Encode(std::u32string_view codePoints);
 
 }  // namespace engine::utf8

@@ -11,13 +11,16 @@
 namespace framework {
 
 JToken Utils::GetJson(std::string_view key) {
-    try {
-        const JToken slot = JToken::Parse(EncryptedPrefs::GetString(key));
-        if (slot.IsValid()) return slot;
-    } catch (const JsonException&) {
-        EncryptedPrefs::SetAside(key);
-    }
-    return JObject();
+    JToken slot;
+    EncryptedPrefs::GetChecked(key, [&](std::string_view text) {
+        try {
+            slot = JToken::Parse(text);
+            return true;
+        } catch (const JsonException&) {
+            return false;
+        }
+    });
+    return slot.IsValid() ? slot : JObject();
 }
 
 void Utils::SaveJson(std::string_view key, const JToken& token) {
@@ -29,9 +32,9 @@ std::string Utils::InfoKey(const IInfo& info) {
 }
 
 JToken Utils::GetLocalJson(std::string_view key) {
-    const std::optional<std::string> text = UResources::Load<std::string>(key);
-    if (!text) throw ContentError(fmt::format("There is no table \"{}\"", key));
-    return JToken::Parse(*text);
+    std::optional<JToken> table = UResources::ReadText(key, [](std::string_view text) { return JToken::Parse(text); });
+    if (!table) throw ContentError(fmt::format("There is no table \"{}\"", key));
+    return *std::move(table);
 }
 
 const Template* Utils::GetCatObj(int catId) {

@@ -26,6 +26,7 @@ void ResManager::OnCreate() {
 void ResManager::ReadDownloadDir() {
     downloadedFiles.clear();
     opened.clear();
+    mounted.clear();
     // A folder that cannot be made or listed simply holds no downloads.
     std::error_code ignored;
     std::filesystem::create_directories(FullDownloadDir(), ignored);
@@ -47,11 +48,47 @@ bool ResManager::Prepare(std::string_view path) {
     return !file || opened.emplace(path, Open(*file, path)).first->second;
 }
 
+std::optional<std::string> ResManager::ReadDownload(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    if (size > MostDownloadBytes) {
+        Log::Warning("The download {} is refused: at {} bytes it is bigger than any resource", file.filename().string(),
+                     size);
+        return std::nullopt;
+    }
+    return ReadFile(file);
+}
+
+bool ResManager::IsDownloaded(std::string_view path) const {
+    return mounted.contains(path);
+}
+
+void ResManager::GiveUp(std::string_view path, std::string_view reason) {
+    const auto files = mounted.find(path);
+    if (files == mounted.end()) return;
+    for (const std::string& file : files->second) Assets::Unmount(file);
+    mounted.erase(files);
+
+    const std::string name = ReplaceAll(std::string(path), "/", DIR_SPLIT);
+    const std::filesystem::path aside = FullDownloadDir() / "broken";
+    std::error_code ignored;  // If it cannot be moved, it is only ignored until the next start.
+    std::filesystem::create_directories(aside, ignored);
+    std::filesystem::rename(FullDownloadDir() / name, aside / name, ignored);
+    if (const auto found = downloadedFiles.find(name); found != downloadedFiles.end()) downloadedFiles.erase(found);
+    Log::Error("The download {} does not load, so it was set aside for the built-in resource: {}", name, reason);
+}
+
 bool ResManager::Open(const std::filesystem::path& file, std::string_view path) {
     try {
-        Bundle bundle = Bundle::Parse(ReadFile(file).value_or(""));
+        const std::optional<std::string> bytes = ReadDownload(file);
+        if (!bytes) return true;
+        Bundle bundle = Bundle::Parse(*bytes);
         if (std::ranges::count(bundle.assets, Split(path, '/').back()) == 0) return false;
+        std::vector<std::string> files;
+        for (const auto& [name, content] : bundle.files) files.push_back(name);
         Assets::Mount(std::move(bundle.files));
+        mounted.emplace(path, std::move(files));
     } catch (const std::runtime_error& error) {
         Log::Error("The download {} is broken, so the built-in resource is used: {}", file.filename().string(),
                    error.what());

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view DOWNLOAD_DIR_NAME = "/Update/";
     // Stands for "/" in a downloaded file's name.
     static constexpr std::string_view DIR_SPLIT = "_!_";
+    // Twenty times the biggest built-in file: a bigger download is refused unread.
+    static constexpr std::uintmax_t MostDownloadBytes = std::uintmax_t{64} << 20;
 
     static ResManager& Ins();
     // Empty in a run that has no data folder.
@@ -22,6 +24,13 @@ public:
 
     void ReadDownloadDir();
     std::optional<std::filesystem::path> ReqFile(std::string_view name) const;
+    // A downloaded file's bytes; nothing when it is missing or bigger than any resource can be.
+    static std::optional<std::string> ReadDownload(const std::filesystem::path& file);
+
+    // Whether an opened download serves the resource at that path.
+    bool IsDownloaded(std::string_view path) const;
+    // That download does not load: it is set aside, logged, and the built-in resource serves from now on.
+    void GiveUp(std::string_view path, std::string_view reason);
 
     // Call before reading the resource from Assets. False when a download stands in for it but does not hold it.
     bool Prepare(std::string_view path);
@@ -35,7 +44,8 @@ private:
     Routine ForgetOpened();
 
     StringMap<std::filesystem::path> downloadedFiles;
-    StringMap<bool> opened;  // Prepare's answer, by resource path.
+    StringMap<bool> opened;                       // Prepare's answer, by resource path.
+    StringMap<std::vector<std::string>> mounted;  // The files of each opened download, by resource path.
     StringMap<std::vector<Action>> asyncLoadingQueue;
 };
 

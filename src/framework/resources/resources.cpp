@@ -17,6 +17,12 @@ Fetch FetchFile(const std::filesystem::path& file) {
     return {.bytes = *std::move(bytes)};
 }
 
+Fetch FetchDownload(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = ResManager::ReadDownload(file);
+    if (!bytes) return {.error = "Cannot read " + file.filename().string()};
+    return {.bytes = *std::move(bytes)};
+}
+
 Routine AnswerNextFrame(Fetch fetch, UResources::FetchCallback onDone) {
     co_await NextFrame();
     if (onDone) onDone(fetch);
@@ -56,7 +62,8 @@ void UResources::ReqSceneAsync(const std::string& name, std::function<void(bool)
 }
 
 Fetch UResources::LoadStreamingAsset(std::string_view path) {
-    return FetchFile(ReqFile(std::filesystem::path(path).stem().string()).value_or(Assets::Folder() / path));
+    const std::optional<std::filesystem::path> downloaded = ReqFile(std::filesystem::path(path).stem().string());
+    return downloaded ? FetchDownload(*downloaded) : FetchFile(Assets::Folder() / path);
 }
 
 void UResources::LoadStreamingAssetAsync(std::string path, FetchCallback onDone) {

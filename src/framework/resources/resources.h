@@ -62,6 +62,23 @@ public:
         return ResManager::Ins().Prepare(path) ? Resource<T>::Find(path) : Loaded<T>();
     }
 
+    // Reads the text at the path with `read`, which throws when the text is not what it should be. A download whose
+    // text does not read gives way to the built-in one. Nothing when there is no such text.
+    template <class Read>
+    static auto ReadText(std::string_view path, const Read& read) -> std::optional<decltype(read(std::string_view()))> {
+        std::optional<std::string> text = Load<std::string>(path);
+        if (text && ResManager::Ins().IsDownloaded(path)) {
+            try {
+                return read(*text);
+            } catch (const std::exception& error) {
+                ResManager::Ins().GiveUp(path, error.what());
+                text = Load<std::string>(path);
+            }
+        }
+        if (!text) return std::nullopt;
+        return read(*text);
+    }
+
     // Calls back on a later frame, if the owner is still there.
     template <class T>
     static void LoadAsync(const std::string& path, Owner owner, Callback<T> onDone) {

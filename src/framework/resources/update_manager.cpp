@@ -21,8 +21,9 @@ bool Matches(const Patch& patch, std::string_view bytes) {
 }
 
 bool IsInPlace(const Patch& patch) {
-    const std::optional<std::string> bytes = ReadFile(Downloaded(patch.Name));
-    return patch.NeedDelete() ? !bytes : bytes && Matches(patch, *bytes);
+    if (patch.NeedDelete()) return !ReadFile(Downloaded(patch.Name));
+    const std::optional<std::string> bytes = ResManager::ReadDownload(Downloaded(patch.Name));
+    return bytes && Matches(patch, *bytes);
 }
 
 std::optional<JObject> Decipher(std::string_view text) {
@@ -59,7 +60,7 @@ void UpdateManager::Init(int gameVersionCode, bool enable) {
 
 void UpdateManager::LoadLocalIndex() {
     localIndex.emplace();
-    const std::optional<std::string> text = ReadFile(Downloaded(PatchIndex::INDEX_FILE_NAME));
+    const std::optional<std::string> text = ResManager::ReadDownload(Downloaded(PatchIndex::INDEX_FILE_NAME));
     if (!text) return;
     // Without a readable index nothing says which game the downloads were made for.
     const std::optional<JObject> stored = Decipher(*text);
@@ -165,6 +166,7 @@ void UpdateManager::Download(const Patch& patch) {
 
 void UpdateManager::Store(const Patch& patch, const WebResponse& response) {
     if (!response.Succeeded()) return FailDownload(response.error);
+    if (response.body.size() > ResManager::MostDownloadBytes) return FailDownload("It is too big: " + patch.Name);
     if (!Matches(patch, response.body)) return FailDownload("The checksum is wrong: " + patch.Name);
     if (!WriteFile(Downloaded(patch.Name), response.body)) return FailDownload("Cannot write " + patch.Name);
     FinishPatch(patch);

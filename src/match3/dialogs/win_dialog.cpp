@@ -1,10 +1,8 @@
 #include "match3/dialogs/win_dialog.h"
 
-#include "activities/tasks/task_service.h"
 #include "client/ads/ad_service.h"
 #include "client/analytics/stat_event.h"
 #include "client/core/services.h"
-#include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
 #include "engine/assets/type.h"
 #include "engine/text/text.h"
@@ -13,7 +11,6 @@
 #include "framework/ui/stack/ui_mod.h"
 #include "framework/ui/tweens/attention.h"
 #include "framework/ui/widgets/grey_tool.h"
-#include "match3/dialogs/level_entry.h"
 #include "match3/level/player_record.h"
 #include "story/home_screen/main_board.h"
 
@@ -25,7 +22,6 @@ using client::StatEvent;
 
 namespace {
 
-constexpr int WinCoins = 100, HardFactor = 2, CoinsPerDiamond = 10;
 // The video pays this many times the reward, on top of it.
 constexpr int BonusFactor = 2;
 constexpr float CountTime = 1;
@@ -58,11 +54,11 @@ void WinDialog::Show() {
 }
 
 void WinDialog::OnUIShow(UIArgs) {
-    economy::CommonService& player = *Services::Common;
-    // The win has moved the player on already.
-    hard = player.IsHardLevel(player.Level - 1);
-    coinCount = WinCoins * (hard ? HardFactor : 1);
-    diamondCount = coinCount / CoinsPerDiamond;
+    // The win paid all of this in the frame that recorded it.
+    const player::WinReward reward = player::LastWinReward();
+    hard = reward.hard;
+    coinCount = reward.coins;
+    diamondCount = reward.diamonds;
 
     movePoint->SetText(Plus(match3::player::AddMovePoint));
     CountUp(coinLabel, 0, coinCount);
@@ -70,13 +66,8 @@ void WinDialog::OnUIShow(UIArgs) {
     extraCoinLabel->SetText(Plus(BonusFactor * coinCount));
     extraDiamondLabel->SetText(Plus(BonusFactor * diamondCount));
 
-    player.ChangeItemAmount(economy::ItemType::Coin, coinCount);
-    player.ChangeItemAmount(economy::ItemType::Diamond, diamondCount);
-    Services::Strength->RecoverStrength(1);
-    Services::Task->AddProgress(activities::TaskType::PassLevel);
-    StatEvent::LevelProgress.Trigger({{hard ? "PassHardLevel" : "PassLevel", std::to_string(player.Level)}});
+    StatEvent::LevelProgress.Trigger({{hard ? "PassHardLevel" : "PassLevel", std::to_string(Services::Common->Level)}});
     StatEvent::LevelWin.Trigger({{hard ? "HardOpenCount" : "OpenCount", 1}});
-    isReceive = false;
 }
 
 void WinDialog::OnUIClose() {

@@ -24,17 +24,17 @@ ItemType Draw(const std::vector<ItemType>& kinds, const std::vector<int>& weight
 
 LevelLoader::LevelLoader(int level) {
     const std::string path = fmt::format("Levels/{}", level);
-    const std::optional<std::string> text = UResources::Load<std::string>(path);
-    if (!text) {
-        Log::Error("Level config not find: {}", path);
-        return;
-    }
     try {
-        LevelLoader loaded = Parse(level, *text);
-        const int baseMoves = player::HardLevelMoves(level).value_or(loaded.Moves);
-        loaded.Moves = baseMoves + player::BonusMoves();
-        if (!loaded.IsPlayable()) throw std::runtime_error("its hard form has no moves");
-        *this = std::move(loaded);
+        std::optional<LevelLoader> loaded =
+            UResources::ReadText(path, [&](std::string_view text) { return Parse(level, text); });
+        if (!loaded) {
+            Log::Error("Level config not find: {}", path);
+            return;
+        }
+        const int baseMoves = player::HardLevelMoves(level).value_or(loaded->Moves);
+        loaded->Moves = baseMoves + player::BonusMoves();
+        if (!loaded->IsPlayable()) throw std::runtime_error("its hard form has no moves");
+        *this = *std::move(loaded);
     } catch (const std::exception& fault) {
         Log::Error("{} cannot be played: {}", path, fault.what());
     }

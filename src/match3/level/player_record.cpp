@@ -2,11 +2,13 @@
 
 #include "activities/tasks/task_service.h"
 #include "client/core/services.h"
+#include "economy/energy/strength_service.h"
 #include "economy/inventory/common_service.h"
 #include "economy/inventory/misc_config.h"
 #include "home/cats/cat_service.h"
 #include "match3/boosters/booster_items.h"
 #include "match3/boosters/energy_ball.h"
+#include "match3/dialogs/level_entry.h"
 #include "match3/pieces/item_type.h"
 
 namespace match3::player {
@@ -53,10 +55,25 @@ void CountClearedCookie(int color) {
     if (task && Services::Task) Services::Task->AddProgress(*task);
 }
 
+WinReward LastWinReward() {
+    constexpr int WinCoins = 100, HardFactor = 2, CoinsPerDiamond = 10;
+    // The win has moved the player on already.
+    const bool hard = Services::Common && Services::Common->IsHardLevel(Services::Common->Level - 1);
+    const int coins = WinCoins * (hard ? HardFactor : 1);
+    return {.hard = hard, .coins = coins, .diamonds = coins / CoinsPerDiamond};
+}
+
 void RecordWin(int level) {
     if (!Services::Common) return;
-    Services::Common->SetLevel(level);
-    Services::Common->ChangeItemAmount(economy::ItemType::MovePoint, AddMovePoint);
+    economy::CommonService& common = *Services::Common;
+    common.SetLevel(level);
+    const WinReward reward = LastWinReward();
+    common.ChangeItemAmount(economy::ItemType::MovePoint, AddMovePoint);
+    common.ChangeItemAmount(economy::ItemType::Coin, reward.coins);
+    common.ChangeItemAmount(economy::ItemType::Diamond, reward.diamonds);
+    Services::Strength->RecoverStrength(1);
+    Services::Task->AddProgress(TaskType::PassLevel);
+    isReceive = false;
 }
 
 }  // namespace match3::player

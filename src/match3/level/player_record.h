@@ -21,7 +21,14 @@ void SpendStartProp(const StartProp& prop);
 void CountClearedCookie(int color);
 
 inline constexpr int AddMovePoint = 1;
-// Also pays the star, which the story cannot do without: the player may quit before the win dialog pays the rest.
+
+struct WinReward {
+    bool hard = false;
+    int coins = 0, diamonds = 0;
+};
+// What the win that has just been recorded pays, besides the star and the energy point.
+WinReward LastWinReward();
+// Pays the whole win in the frame that records it: the celebration waits for the player, who may quit there.
 void RecordWin(int level);
 
 }  // namespace match3::player

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <thread>
 
 #include "support/certificate.h"
@@ -38,6 +39,25 @@ TEST(WebClient, PostsFormsAndRawBodies) {
     const std::string binary("\0\1\xff", 3);
     EXPECT_EQ(Fetch(client, {site.Url("/raw"), binary, {{"X-Cat", "Mochi"}}}).body, "Mochi" + binary);
     EXPECT_FALSE(Fetch(client, {site.Url("/raw"), "", {{"X-Cat", "a\r\nX-Dog: b"}}}).Succeeded());
+}
+
+TEST(WebClient, WhatIsPostedFollowsNoRedirect) {
+    std::atomic<int> posted = 0;
+    httplib::Server elsewhere;
+    elsewhere.Post("/take", [&](const auto&, auto& out) { out.body = std::to_string(++posted); });
+    elsewhere.Get("/take", [](const auto&, auto& out) { out.body = "fetched"; });
+    const Listening other(elsewhere);
+    httplib::Server server;
+    const auto moved = [&](const auto&, auto& out) { out.set_redirect(other.Url("/take"), 307); };
+    server.Post("/moved", moved);
+    server.Get("/moved", moved);
+    const Listening site(server);
+    WebClient client;
+
+    EXPECT_EQ(Fetch(client, WebRequest::PostForm(site.Url("/moved"), {{"pwd", "s3cret"}})).error,
+              "307 Temporary Redirect");
+    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(Fetch(client, WebRequest::Get(site.Url("/moved"))).body, "fetched");
 }
 
 TEST(WebClient, ReportsFailuresAndReadsNoLocalFiles) {

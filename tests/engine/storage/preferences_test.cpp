@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -19,8 +22,11 @@ using testing::ThrowsMessage;
 
 class PreferencesTest : public testing::Test {
 protected:
-    void SaveCoins(int coins) {
-        Preferences store(folder.Path());
+    // A good start, and then some coins.
+    void SaveCoins(int coins) { SaveCoins(folder.Path(), coins); }
+    static void SaveCoins(const std::filesystem::path& home, int coins) {
+        Preferences store(home);
+        store.KeepAsSafetyCopy();
         store.SetInt("coins", coins);
         store.Flush();
     }
@@ -130,11 +136,107 @@ TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideForTheLastGoodStart) {
     EXPECT_EQ(store.TakeProblem(), Preferences::SaveLost);
 }
 
+TEST_F(PreferencesTest, WhatStandsInTheWayOfTheCopyIsKeptAndTheGameGoesOn) {
+    const auto makeFolder = [](const std::filesystem::path& at) { ASSERT_TRUE(WriteFile(at / "inside", "kept")); };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> meddle;
+        std::optional<std::string_view> problem;
+        int coins;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"a folder for the database",
+         [&](const auto& home) { remove(home / "prefs.db"), makeFolder(home / "prefs.db"); }, Preferences::CopyRestored,
+         10, "prefs.db.damaged-1"},
+        {"a damaged database and a folder for the copy",
+         [&](const auto& home) {
+             ASSERT_TRUE(WriteFile(home / "prefs.db", std::string(5000, '?')));
+             remove(home / "prefs.db.good"), makeFolder(home / "prefs.db.good");
+         },
+         Preferences::SaveLost, 0, "prefs.db.good.damaged-1"},
+        {"no database and a folder for the copy",
+         [&](const auto& home) {
+             remove(home / "prefs.db"), remove(home / "prefs.db.good"), makeFolder(home / "prefs.db.good");
+         },
+         std::nullopt, 0, "prefs.db.good.damaged-1"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const support::TemporaryFolder home;
+        SaveCoins(home.Path(), 10);
+        SaveCoins(home.Path(), 20);
+        each.meddle(home.Path());
+        {
+            Preferences store(home.Path());
+            EXPECT_EQ(store.GetInt("coins"), each.coins);
+            EXPECT_EQ(store.TakeProblem(), each.problem);
+            store.KeepAsSafetyCopy();
+            store.SetInt("coins", 30);
+            store.Commit();
+        }
+        EXPECT_EQ(ReadFile(home / each.keptAs / "inside"), "kept");
+        Preferences store(home.Path());
+        EXPECT_EQ(store.GetInt("coins"), 30);
+        EXPECT_EQ(store.TakeProblem(), std::nullopt);
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedEntryKeepsTheCopyOfTheLastGoodStart) {
+    SaveCoins(10);
+    SaveCoins(20);
+    {
+        Preferences store(folder.Path());
+        EXPECT_EQ(store.SafetyCopyString("coins"), "");  // Not text.
+        store.SetString("name", "Poppy");
+        store.Commit();
+        store.ReportDamage(false);
+        EXPECT_EQ(store.TakeProblem(), Preferences::PartLost);
+        store.KeepAsSafetyCopy();
+    }
+    ASSERT_TRUE(WriteFile(folder / "prefs.db", "?"));
+    const Preferences store(folder.Path());
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    EXPECT_FALSE(store.Has("name"));
+}
+
 TEST_F(PreferencesTest, RefusesASecondCopyAndAnUnusableFolder) {
     const Preferences first(folder.Path());
     EXPECT_THAT([&] { Preferences{folder.Path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    // As a tidy player might, while the game runs.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().filename() != "prefs.db") std::filesystem::remove(entry.path());
+    }
+    EXPECT_THAT([&] { Preferences{folder.Path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_THAT([&] { Preferences{folder / "prefs.db/below"}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot be saved in")));
+}
+
+TEST_F(PreferencesTest, AReadOnlySaveIsToldAsSuch) {
+    constexpr uid_t Nobody = 65534;
+    namespace fs = std::filesystem;
+    SaveCoins(10);
+    // Root writes anywhere, so the test plays somebody else, who owns the save.
+    const bool isRoot = geteuid() == 0;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        ASSERT_TRUE(!isRoot || chown(entry.path().c_str(), Nobody, Nobody) == 0);
+    }
+    ASSERT_TRUE(!isRoot || chown(folder.Path().c_str(), Nobody, Nobody) == 0);
+    ASSERT_TRUE(!isRoot || seteuid(Nobody) == 0);
+
+    fs::permissions(folder / "prefs.db", fs::perms{0400});
+    EXPECT_THAT([&] { Preferences{folder.Path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("read-only")));
+    fs::permissions(folder / "prefs.db", fs::perms{0600});
+    {
+        Preferences store(folder.Path());
+        fs::permissions(folder.Path(), fs::perms{0500});
+        store.SetInt("coins", 20);
+        store.Flush();
+        EXPECT_EQ(store.TakeProblem(), Preferences::WriteRefused);
+        fs::permissions(folder.Path(), fs::perms{0700});
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 20);
+    ASSERT_TRUE(!isRoot || seteuid(0) == 0);
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeWrittenWholeKeepsItsOldContent) {

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
+#include "framework/common/utils.h"
 #include "framework/framework_types.h"
 #include "framework/json/json.h"
 #include "support/engine_fixture.h"
@@ -80,6 +81,25 @@ TEST_F(ResourcesTest, ABrokenDownloadGivesWayToTheBuiltInResource) {
         EXPECT_EQ(loaded, builtIn) << bytes;
         ExpectError("UI_!_AlphaBg is broken");
     }
+}
+
+TEST_F(ResourcesTest, ADownloadedTextThatDoesNotReadIsSetAsideForTheBuiltInOne) {
+    const JToken builtIn = Utils::GetLocalJson("ShopGamePropData");
+    Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt", "[{"));
+    EXPECT_EQ(Utils::GetLocalJson("ShopGamePropData").ToString(), builtIn.ToString());
+    ExpectError("ShopGamePropData does not load");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
+    EXPECT_EQ(UResources::ReqFile("ShopGamePropData"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, ADownloadBiggerThanAnyResourceIsNotRead) {
+    const Template* builtIn = UResources::Load<Template>("UI/AlphaBg");
+    Download("UI_!_AlphaBg", BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", R"(<Object name="Patched"/>)"));
+    std::filesystem::resize_file(folder / "Update/UI_!_AlphaBg", ResManager::MostDownloadBytes + 1);
+    EXPECT_EQ(UResources::Load<Template>("UI/AlphaBg"), builtIn);
+    Download("language", "");
+    std::filesystem::resize_file(folder / "Update/language", ResManager::MostDownloadBytes + 1);
+    EXPECT_FALSE(UResources::LoadStreamingAsset("language.txt").Succeeded());
 }
 
 TEST_F(ResourcesTest, EveryLivingWaiterIsAnsweredInOrder) {
