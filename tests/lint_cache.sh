@@ -5,6 +5,8 @@
 set -eu
 
 source=$1
+# The check that CI runs asks for a full lint; the cases below must see the cache at work.
+unset FULL_LINT
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tools" "$work/src" "$work/tests"
