@@ -140,6 +140,26 @@ TEST_F(GuideTest, AStepStandsAsideWhileADialogCoversItsControl) {
     EXPECT_EQ(controls.front().object->Name(), "Level");
 }
 
+// Level 15's lesson on the start dialog asks for a booster while the first stars' guide asks for the start button.
+TEST_F(GuideTest, AStepStandsAsideWhileALessonOnItsScreenAsksForAnotherControl) {
+    Services::Common->Level = 15;
+    Guides::StartGuide(ObtainMovePoint, {});
+    Wait(1);
+    Tap("Level");
+    Until(Guides::StepTemplate(ObtainMovePoint, 2));
+    Wait(1);
+    const auto reachable = [] {
+        std::vector<std::string> names;
+        for (const playtest::Control& control : playtest::ReachableControls()) names.push_back(control.object->Name());
+        return names;
+    };
+    EXPECT_THAT(reachable(), ElementsAre("Cross"));
+    Tap("Cross");
+    Wait(1);
+    EXPECT_THAT(reachable(), ElementsAre("Play"));
+    EXPECT_TRUE(Guides::InGuide(ObtainMovePoint, 2));
+}
+
 TEST_F(GuideTest, AGuideWaitsUntilItCanBeFollowedAndForItsTurn) {
     FinishATask();
     Services::Common->Level = 4;

@@ -4,10 +4,12 @@
 
 #include "engine/assets/type.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_walk.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "framework/ui/stack/ui_mod.h"
 #include "story/guide/control_finder.h"
 #include "story/guide/dark_hole.h"
 
@@ -30,6 +32,17 @@ Rect TargetRect(const Object& control) {
     const auto* picture = control.Get<SpriteRenderer>();
     if (!control.LocalRect().IsEmpty() || !picture) return control.WorldRect();
     return control.WorldMatrix().Bounds(picture->Bounds());
+}
+
+// Something of the control's own screen may lie over it, such as a level's lesson on the start dialog that asks for
+// another control first. Lighting the control then would leave the player nothing to press. What the story shows
+// does not count: the guide's own overlay, or the blocker before it.
+bool IsCovered(const Object& control) {
+    const Drawable* hit = SceneWalk::HitTest(Camera::WorldToScreen(TargetRect(control).Center()));
+    if (!hit) return false;
+    const Object* reached = hit->GetObject();
+    return !reached->IsInside(framework::ModPlot::Ins()->GetObject()) && !reached->IsInside(&control) &&
+           !control.IsInside(reached);
 }
 
 }  // namespace
@@ -55,6 +68,7 @@ void BlockClick::OnCreate() {
 
 void BlockClick::SetClickArea() {
     current = followed && ScreenOnTop(screen) ? followed.Get() : FindControl(screen, control);
+    if (current && !explains && IsCovered(*current)) current = nullptr;
     const bool shows = current || explains;
     if (shows && !content->IsActiveSelf()) Appear();
     content->SetActive(shows);

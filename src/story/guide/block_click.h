@@ -1,5 +1,5 @@
 // A guide step's hold on the screen: it follows the real control, lights it, points at it, and takes every tap that
-// lands elsewhere. While the control is missing or another screen covers it the step stands aside, so that a guide can
+// lands elsewhere. While the control is missing or anything else covers it the step stands aside, so that a guide can
 // never lock the player in.
 #pragma once
 
