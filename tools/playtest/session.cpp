@@ -47,7 +47,7 @@ private:
     // stays; presenting once more shows whatever it sharpened, and a second capture is the whole drawing.
     void Compare(const DrawList& list) {
         window->Present(list);
-        const Bitmap shown = window->Shown(), whole = window->Capture(list);
+        const Bitmap shown = window->Shown(list), whole = window->Capture(list);
         std::size_t differ = shown.size == whole.size ? 0 : whole.pixels.size();
         for (std::size_t i = 0; shown.size == whole.size && i < whole.pixels.size(); ++i)
             differ += shown.pixels[i] != whole.pixels[i];

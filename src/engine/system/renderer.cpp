@@ -47,17 +47,16 @@ Renderer::Target Renderer::MakeTarget(IVec2 size) const {
 void Renderer::Present(const DrawList& list) {
     Fetch(list);
     const IVec2 size = list.Size();
-    // The first picture goes straight to the screen, so that it does not wait for the kept frame to be made.
-    if (keptSize != size && std::exchange(hasPresented, true)) {
-        kept = MakeTarget(size);
-        keptSize = size;
-        damage.Forget();
-    }
+    // A frame of another size is no use, and is not held while the window changes.
+    if (keptSize != size) kept.reset(), keptSize = {};
     const std::vector<std::uint64_t> renewed = textures.TakeRenewed();
     const Damage::Redraw redraw = damage.Next(list, renewed);
     lastChange = redraw.Share(size);
     if (redraw.IsNothing()) return;
-    // Without a frame to keep, a frame that changes is drawn whole on the screen.
+    // The frame is kept only once a change is small enough to draw alone. Until then, as from the first picture, while
+    // a screen loads and while screens change, each frame is drawn whole on the screen and holds no memory.
+    const bool isNew = !kept && !redraw.whole;
+    if (isNew) kept = MakeTarget(size), keptSize = size;
     if (!kept) {
         DrawWhole(list);
         SDL_RenderPresent(renderer);
@@ -65,7 +64,7 @@ void Renderer::Present(const DrawList& list) {
     }
 
     SDL_SetRenderTarget(renderer, kept.get());
-    if (redraw.whole) {
+    if (redraw.whole || isNew) {
         DrawWhole(list);
     } else {
         for (const PixelRect& region : redraw.regions) DrawRegion(list, region);
@@ -89,8 +88,15 @@ Bitmap Renderer::Capture(const DrawList& list) {
     return Read(target.get(), list.Size());
 }
 
-Bitmap Renderer::Shown() {
-    return kept ? Read(kept.get(), keptSize) : Bitmap();
+Bitmap Renderer::Shown(const DrawList& list) {
+    if (kept) return Read(kept.get(), keptSize);
+    // Without a kept frame the screen shows the list drawn whole, with the pictures it had then.
+    if (pictures.size() != list.Batches().size()) return {};
+    const Target target = MakeTarget(list.Size());
+    if (!target) return {};
+    SDL_SetRenderTarget(renderer, target.get());
+    DrawWhole(list);
+    return Read(target.get(), list.Size());
 }
 
 Bitmap Renderer::Read(SDL_Texture* target, IVec2 size) {

@@ -1,4 +1,5 @@
-// Hands draw lists to SDL's OpenGL renderer. The frame is kept between frames, and only what changed is drawn again.
+// Hands draw lists to SDL's OpenGL renderer. Once frames change little, the frame is kept between frames, and only
+// what changed is drawn again.
 #pragma once
 
 #include "engine/render/damage.h"
@@ -24,8 +25,8 @@ public:
     void RedrawWhole() { damage.Forget(); }
     // Waits for every picture.
     Bitmap Capture(const DrawList& list);
-    // The frame as it was last presented.
-    Bitmap Shown();
+    // The frame as it was last presented, from that list.
+    Bitmap Shown(const DrawList& list);
 
     TextureCache& Textures() { return textures; }
 
@@ -47,7 +48,6 @@ private:
     Target kept{nullptr, nullptr};
     IVec2 keptSize{};
     float lastChange = 0;
-    bool hasPresented = false;
     // The list's pictures, batch by batch.
     std::vector<SDL_Texture*> pictures;
 };

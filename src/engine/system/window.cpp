@@ -116,8 +116,8 @@ Bitmap Window::Capture(const DrawList& list) {
     return picture;
 }
 
-Bitmap Window::Shown() {
-    return renderer->Shown();
+Bitmap Window::Shown(const DrawList& list) {
+    return renderer->Shown(list);
 }
 
 std::size_t Window::TextureBytes() const {

@@ -39,8 +39,8 @@ public:
     bool ShowsFrames() const override { return kind == Kind::Desktop; }
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list) override;
-    // The frame as it was last presented, drawn only where it changed.
-    Bitmap Shown();
+    // The frame as it was last presented, from that list, drawn only where it changed.
+    Bitmap Shown(const DrawList& list);
     void LetUnusedPicturesGo() override { dropsUnused = true; }
     // Of the pictures that are loaded.
     std::size_t TextureBytes() const;

@@ -37,7 +37,7 @@ protected:
         const DrawList& list = running->BuildDrawList();
         window.Capture(list);
         window.Present(list);
-        const Bitmap shown = window.Shown(), whole = window.Capture(list);
+        const Bitmap shown = window.Shown(list), whole = window.Capture(list);
         if (shown.size != whole.size) return testing::AssertionFailure() << "the kept frame has another size";
         std::size_t differ = 0;
         for (std::size_t i = 0; i < whole.pixels.size(); ++i) differ += shown.pixels[i] != whole.pixels[i];
@@ -110,12 +110,19 @@ TEST_F(Redrawing, APictureThatArrivesLaterTakesItsDraftsPlaceInTheKeptFrame) {
     EXPECT_TRUE(ShowsAsDrawnWhole());
 }
 
+// The frame kept at the old size goes, and the next small change keeps one at the new size.
 TEST_F(Redrawing, AResizedWindowIsDrawnWhole) {
-    Make(R"(<Object><CanvasScaler/><Object size="300"><Image sprite="Kit/Gift"/></Object></Object>)");
+    Object* root = Make(R"(<Object><CanvasScaler/><Object name="Gift" size="300"><Image sprite="Kit/Gift"/></Object>
+                           </Object>)");
     Settle();
+    root->Find("Gift")->SetLocalPosition({40, 0});
+    Present();
     running->SetScreenSize({500, 900});
     Present();
-    EXPECT_EQ(window.Shown().size, IVec2(500, 900));
+    EXPECT_EQ(window.Shown(running->BuildDrawList()).size, IVec2(500, 900));
+    EXPECT_TRUE(ShowsAsDrawnWhole());
+    root->Find("Gift")->SetLocalPosition({-40, 0});
+    Present();
     EXPECT_TRUE(ShowsAsDrawnWhole());
 }
 
