@@ -48,7 +48,10 @@ void Renderer::Present(const DrawList& list) {
     Fetch(list);
     const IVec2 size = list.Size();
     // A frame of another size is no use, and is not held while the window changes.
-    if (keptSize != size) kept.reset(), keptSize = {};
+    if (keptSize != size) {
+        kept.reset();
+        keptSize = {};
+    }
     const std::vector<std::uint64_t> renewed = textures.TakeRenewed();
     const Damage::Redraw redraw = damage.Next(list, renewed);
     lastChange = redraw.Share(size);
@@ -56,7 +59,10 @@ void Renderer::Present(const DrawList& list) {
     // The frame is kept only once a change is small enough to draw alone. Until then, as from the first picture, while
     // a screen loads and while screens change, each frame is drawn whole on the screen and holds no memory.
     const bool isNew = !kept && !redraw.whole;
-    if (isNew) kept = MakeTarget(size), keptSize = size;
+    if (isNew) {
+        kept = MakeTarget(size);
+        keptSize = size;
+    }
     if (!kept) {
         DrawWhole(list);
         SDL_RenderPresent(renderer);
