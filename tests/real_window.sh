@@ -74,7 +74,12 @@ until grep -qs 'already running' "$work/second"; do
     sleep 0.2
 done
 sleep 1
-kill -TERM "$second"
+if ! kill -TERM "$second" 2>/dev/null; then
+    status=0
+    wait "$second" || status=$?
+    echo "The second copy said:" >&2 && cat "$work/second" >&2
+    fail "A second copy left with status $status before it was asked to"
+fi
 for _ in 1 2 3 4 5 6 7 8 9 10; do
     kill -0 "$second" 2>/dev/null || break
     sleep 0.3

@@ -50,7 +50,9 @@ int main() {
         Play(window.emplace(Title, Window::Kind::Desktop));
         return 0;
     } catch (const std::exception& error) {
-        Window::ShowFatalError(Title, error.what());
+        const bool onDisplay = window.has_value();
+        window.reset();
+        Window::ShowFatalError(Title, error.what(), onDisplay);
         return 1;
     }
 }

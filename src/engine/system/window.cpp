@@ -75,13 +75,14 @@ Window::Window(const std::string& title, Kind windowKind)
 
 Window::~Window() = default;
 
-void Window::ShowFatalError(const std::string& title, const std::string& message) {
+void Window::ShowFatalError(const std::string& title, const std::string& message, bool onDisplay) {
     fmt::print(stderr, "{}\n", message);
-    if (SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") {
-        // SDL turns these into quit events, which the box does not read: it would outlive any request to end.
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!onDisplay) return;
+    // SDL turns these into quit events, which the box does not read: it would outlive any request to end.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        fmt::print(stderr, "The message could not be shown in a box: {}\n", SDL_GetError());
     }
 }
 

@@ -26,8 +26,9 @@ public:
     Window(const std::string& title, Kind kind);
     ~Window() override;
 
-    // On standard error and, where there is a display, in a box.
-    static void ShowFatalError(const std::string& title, const std::string& message);
+    // On standard error and, where a window could be opened, in a box of its own: close the window first, so that the
+    // box stands alone and the renderer's threads are gone before the box's process is forked.
+    static void ShowFatalError(const std::string& title, const std::string& message, bool onDisplay);
     // As a POSIX locale names it.
     static std::string DeviceLanguage();
 
