@@ -121,7 +121,8 @@ PreferenceFile::Content PreferenceFile::Load() {
         // Only a file can be opened or copied; whatever else stands in the way is kept under another name.
         const auto isOther = [](const fs::path& file) {
             const fs::file_status status = fs::status(file);
-            return fs::exists(status) && !fs::is_regular_file(status);
+            // A link that leads nowhere is no missing file: taken for one, it would start a new game over the copy.
+            return fs::exists(status) ? !fs::is_regular_file(status) : fs::is_symlink(fs::symlink_status(file));
         };
         if (isOther(safetyCopy)) SetAside(safetyCopy);
         if (isOther(path)) {

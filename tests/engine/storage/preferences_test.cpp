@@ -155,6 +155,11 @@ TEST_F(PreferencesTest, WhatStandsInTheWayOfTheCopyIsKeptAndTheGameGoesOn) {
              remove(home / "prefs.db.good"), makeFolder(home / "prefs.db.good");
          },
          Preferences::SaveLost, 0, "prefs.db.good.damaged-1"},
+        {"a link to nowhere for the database",
+         [&](const auto& home) {
+             remove(home / "prefs.db"), std::filesystem::create_symlink(home / "gone" / "prefs.db", home / "prefs.db");
+         },
+         Preferences::CopyRestored, 10, "prefs.db.damaged-1"},
         {"no database and a folder for the copy",
          [&](const auto& home) {
              remove(home / "prefs.db"), remove(home / "prefs.db.good"), makeFolder(home / "prefs.db.good");
@@ -175,7 +180,8 @@ TEST_F(PreferencesTest, WhatStandsInTheWayOfTheCopyIsKeptAndTheGameGoesOn) {
             store.SetInt("coins", 30);
             store.Commit();
         }
-        EXPECT_EQ(ReadFile(home / each.keptAs / "inside"), "kept");
+        const std::filesystem::path kept = home / each.keptAs;
+        EXPECT_TRUE(std::filesystem::is_symlink(kept) || ReadFile(kept / "inside") == "kept");
         Preferences store(home.Path());
         EXPECT_EQ(store.GetInt("coins"), 30);
         EXPECT_EQ(store.TakeProblem(), std::nullopt);
