@@ -142,10 +142,14 @@ TEST_F(PlatformPurchaseTest, WhatArrivesInTheBackgroundCountsAsBought) {
     EXPECT_EQ(Diamonds(), 120);
 }
 
-TEST_F(PlatformPurchaseTest, AnImplausibleCountIsSkippedAndTheRestArrives) {
-    platform.Pay(R"({"payload":[[102,60]],"count":1000000},{"payload":[[101,60]],"count":2})");
+TEST_F(PlatformPurchaseTest, AnImplausibleCountOrAmountIsSkippedAndTheRestArrives) {
+    platform.Pay(R"({"payload":[[102,60]],"count":1000000},{"payload":[[102,-1000]],"count":1},)"
+                 R"({"payload":[[102,1e300]],"count":1},{"payload":[[502,1e9]],"count":1},)"
+                 R"({"payload":[[101,60]],"count":2})");
+    Services::Common->ChangeItemAmount(economy::ItemType::Diamond, 75);
     AnnounceResult();
-    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Diamonds(), 75);
+    EXPECT_LE(Services::Strength->SurplusFreeTime(), 0) << "no hours of free energy";
     EXPECT_EQ(Coins(), 120);
 }
 

@@ -16,9 +16,13 @@ JObject AccountParams() {
 
 // Every order that the game makes is for one unit, and no store sells a hundred of one thing in one go.
 constexpr int MostUnitsInAnOrder = 99;
+// The largest pack in the catalogue holds 7,000 diamonds.
+constexpr double MostOfAnItemInAUnit = 100'000;
 
 bool IsGoodsEntry(const JToken& entry) {
-    return entry.IsArray() && entry.Count() == 2 && entry[0].IsNumber() && entry[1].IsNumber();
+    if (!entry.IsArray() || entry.Count() != 2 || !entry[0].IsNumber() || !entry[1].IsNumber()) return false;
+    const double amount = entry[1].AsDouble();
+    return amount > 0 && amount <= MostOfAnItemInAUnit;
 }
 
 std::vector<TaviGamePayOrder> ReadOrders(const JArray& list, bool isOffline) {
