@@ -6,7 +6,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
+#include "engine/system/engine.h"
 #include "framework/resources/resources.h"
+#include "support/certificate.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 
@@ -41,6 +43,7 @@ class UpdateTest : public support::GameFixture {
 protected:
     enum class Delivery { Whole, Altered, CutOff };
 
+    void BeforeEveryStart() override { engine::Engine::Get().Web().SetExtraCaFile(certificate.File()); }
     void BeforeFirstStart() override {
         server.Post("/api/update/check", [this](const auto& in, auto& out) {
             const std::lock_guard lock(mutex);
@@ -48,7 +51,7 @@ protected:
             const bool isBehind = JObject::OptParse(checks.back())["patchVersion"].OptInt() < patchVersion;
             const JObject offer{{"Type", isBehind ? UpdateType::Patch : UpdateType::NoUpdate},
                                 {"PatchVersion", patchVersion},
-                                {"URL", site->Url("/files/{0}-{1}")},
+                                {"URL", site->Url("/files/{0}-{1}", "https://localhost")},
                                 {"Patches", patches}};
             out.body = fixedReply.value_or(JObject{{"P", offer}}.ToString());
         });
@@ -65,7 +68,8 @@ protected:
             });
         });
         site.emplace(server);
-        ASSERT_TRUE(WriteFile(Home() / "settings.json", JObject{{"PlatformURL", site->Url()}}.ToString()));
+        ASSERT_TRUE(WriteFile(Home() / "settings.json",
+                              JObject{{"PlatformURL", site->Url("", "https://localhost")}}.ToString()));
         AllowError("[TaviGameCenter] Report failed");
     }
 
@@ -78,7 +82,7 @@ protected:
         ASSERT_TRUE(session.WaitFor([] { return Engine::Get().Web().IsIdle(); }, 30));
     }
     std::vector<std::string> Check() {
-        UpdateManager::Ins().CheckUpdate(site->Url("/api/update/check"), {}, &recorder);
+        UpdateManager::Ins().CheckUpdate(site->Url("/api/update/check", "https://localhost"), {}, &recorder);
         Settle();
         return std::exchange(recorder.calls, {});
     }
@@ -99,7 +103,8 @@ protected:
     std::optional<std::string> fixedReply;
     std::vector<std::string> checks, downloads;
     Recorder recorder;
-    httplib::Server server;
+    const support::Certificate certificate;
+    httplib::SSLServer server{certificate.Public(), certificate.Key()};
     std::optional<support::Listening> site;
 };
 

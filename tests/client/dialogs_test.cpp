@@ -6,11 +6,14 @@
 #include "client/dialogs/loading_dialog.h"
 #include "client/dialogs/setting_dialog.h"
 #include "economy/inventory/common_service.h"
+#include "engine/net/web_client.h"
 #include "engine/storage/files.h"
+#include "engine/system/engine.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/text/localization.h"
 #include "framework/ui/dialogs/common_dialog.h"
 #include "framework/ui/stack/ui_mod.h"
+#include "support/certificate.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 
@@ -68,6 +71,7 @@ TEST_F(SettingsTest, TheLoadingDialogClosesItselfAndNotWhatOpenedOverIt) {
 // The server pays for the first request, among entries that are no items, and refuses the later ones.
 class RedeemTest : public support::GameFixture {
 protected:
+    void BeforeEveryStart() override { engine::Engine::Get().Web().SetExtraCaFile(certificate.File()); }
     void BeforeFirstStart() override {
         server.Post("/api/client/useredeemcode", [this](const auto&, auto& out, const auto&) {
             if (hold.valid()) hold.wait();
@@ -77,7 +81,8 @@ protected:
         });
         server.set_keep_alive_max_count(1);
         site.emplace(server);
-        ASSERT_TRUE(WriteFile(Home() / "settings.json", JObject{{"PlatformURL", site->Url()}}.ToString()));
+        ASSERT_TRUE(WriteFile(Home() / "settings.json",
+                              JObject{{"PlatformURL", site->Url("", "https://localhost")}}.ToString()));
         AllowError("[TaviGameCenter] Report failed");
         AllowError("no item");
     }
@@ -93,7 +98,8 @@ protected:
 
     std::atomic<int> requests = 0;
     std::shared_future<void> hold;
-    httplib::Server server;
+    const support::Certificate certificate;
+    httplib::SSLServer server{certificate.Public(), certificate.Key()};
     std::optional<support::Listening> site;
 };
 

@@ -89,12 +89,19 @@ TEST_F(PlatformTest, NoFaultOfTheServerLosesARecord) {
     EXPECT_TRUE(Logged("[TaviGameCenter] Report error: Response format error!"));
 }
 
-TEST_F(PlatformTest, NothingIsSentToAWrongCertificateOrWithoutAnAddress) {
+TEST_F(PlatformTest, NothingIsSentToAWrongCertificateAPlainAddressOrWithoutAnAddress) {
     NewRecords();
     PointAt(platform.Url("127.0.0.1"));
     Restart();
     EXPECT_THAT(NewTypes(), IsEmpty());
     EXPECT_TRUE(Logged("[TaviGameCenter] Report failed"));
+
+    // Orders and redeem codes are paid by what comes back, so it must come from the server itself.
+    std::string plain = platform.Url();
+    PointAt(plain.replace(0, 5, "http"));
+    Restart();
+    EXPECT_TRUE(Logged("The setting PlatformURL is no https address"));
+    EXPECT_FALSE(session.WaitFor([] { return !Engine::Get().Web().IsIdle(); }, 5));
 
     PointAt("");
     Restart();
@@ -103,9 +110,10 @@ TEST_F(PlatformTest, NothingIsSentToAWrongCertificateOrWithoutAnAddress) {
     EXPECT_FALSE(session.WaitFor([] { return !Engine::Get().Web().IsIdle(); }, 12));
     EXPECT_EQ(hasNews, false);
 
+    // Each start's record waited for a server that would take it.
     PointAt(platform.Url());
     Restart();
-    EXPECT_THAT(NewTypes(), ElementsAre("login", "login", "login"));
+    EXPECT_THAT(NewTypes(), ElementsAre("login", "login", "login", "login"));
 }
 
 TEST_F(PlatformTest, TheReplySetsHeartbeatsAndConfigurationWhichOutlastTheRun) {

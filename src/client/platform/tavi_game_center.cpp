@@ -22,9 +22,10 @@ struct State {
     Ref<UsageReporter> reporter;
 };
 
-// From the player's own settings alone, so that no server can send the game elsewhere.
+// From the player's own settings alone, so that no server can send the game elsewhere; and only over https, since the
+// replies pay for orders and redeem codes.
 std::string BaseURL() {
-    return Client::Ins ? Client::Ins->Config.NativeConfig["PlatformURL"].OptString() : std::string();
+    return Client::Ins ? Client::Ins->Config.SecureAddress("PlatformURL") : std::string();
 }
 
 std::string PathOf(std::string_view call) {
