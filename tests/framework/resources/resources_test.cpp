@@ -36,9 +36,7 @@ protected:
 
 TEST_F(ResourcesTest, ADownloadStandsInForTheBuiltInResource) {
     Download("UI_!_AlphaBg", BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", R"(<Object name="Patched"/>)"));
-    Download("UI_!_CommonTip", BundleOf("Other", "resources/Other.txt", "x"));
     EXPECT_EQ(UResources::Load<Template>("UI/AlphaBg")->Instantiate()->Name(), "Patched");
-    EXPECT_EQ(UResources::Load<Template>("UI/CommonTip"), nullptr);
 
     bool calledAtOnce = false;
     UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template*) { calledAtOnce = true; });
@@ -70,16 +68,22 @@ TEST_F(ResourcesTest, ALowScreenGetsTheSmallReplacementPicture) {
 
 TEST_F(ResourcesTest, ABrokenDownloadGivesWayToTheBuiltInResource) {
     const Template* builtIn = UResources::Load<Template>("UI/AlphaBg");
-    const auto bundle = [](const char* xml) { return BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", xml); };
+    const auto bundle = [](const std::string& xml) { return BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", xml); };
     const std::string whole = bundle("<Object/>");
+    std::string deep;
+    for (int i = 0; i < 50'000; ++i) deep += "<Object>";
+    for (int i = 0; i < 50'000; ++i) deep += "</Object>";
     for (const std::string& bytes : {std::string("garbage\n"), whole.substr(0, whole.size() - 1), bundle("<Object"),
-                                     bundle("<Object><NoSuchComponent/></Object>")}) {
+                                     bundle("<Object><NoSuchComponent/></Object>"), bundle(deep),
+                                     BundleOf("Other", "templates/UI/AlphaBg.xml", R"(<Object name="Patched"/>)")}) {
         Download("UI_!_AlphaBg", bytes);
         const Template* loaded = nullptr;
         UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template* found) { loaded = found; });
         RunFrames(2);
-        EXPECT_EQ(loaded, builtIn) << bytes;
+        EXPECT_EQ(loaded, builtIn) << bytes.substr(0, 80);
         ExpectError("UI_!_AlphaBg is broken");
+        EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/UI_!_AlphaBg"));
+        EXPECT_EQ(UResources::ReqFile("UI_!_AlphaBg"), std::nullopt);
     }
 }
 
@@ -90,6 +94,14 @@ TEST_F(ResourcesTest, ADownloadedTextThatDoesNotReadIsSetAsideForTheBuiltInOne) 
     ExpectError("ShopGamePropData does not load");
     EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
     EXPECT_EQ(UResources::ReqFile("ShopGamePropData"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, ADownloadThatDoesNotListItsOwnTableIsSetAsideForTheBuiltInOne) {
+    const std::string builtIn = Utils::GetLocalJson("ShopCoinData").ToString();
+    Download("ShopCoinData", BundleOf("Nothing", "resources/ShopCoinData.txt", "[]"));
+    EXPECT_EQ(Utils::GetLocalJson("ShopCoinData").ToString(), builtIn);
+    ExpectError("ShopCoinData is broken");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopCoinData"));
 }
 
 TEST_F(ResourcesTest, ADownloadBiggerThanAnyResourceIsNotRead) {
