@@ -87,13 +87,51 @@ TEST_F(ResourcesTest, ABrokenDownloadGivesWayToTheBuiltInResource) {
     }
 }
 
-TEST_F(ResourcesTest, ADownloadedTextThatDoesNotReadIsSetAsideForTheBuiltInOne) {
-    const JToken builtIn = Utils::GetLocalJson("ShopGamePropData");
-    Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt", "[{"));
-    EXPECT_EQ(Utils::GetLocalJson("ShopGamePropData").ToString(), builtIn.ToString());
-    ExpectError("ShopGamePropData does not load");
-    EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
-    EXPECT_EQ(UResources::ReqFile("ShopGamePropData"), std::nullopt);
+constexpr std::string_view ShopRow =
+    R"({"BuyItemId": 301, "BuyAmount": 3, "CostItemId": 101, "UnitAmount": 200, "Discount": 90})";
+
+TEST_F(ResourcesTest, ADownloadedTableThatDoesNotReadOrHasAnotherShapeIsSetAsideForTheBuiltInOne) {
+    const std::string builtIn = Utils::GetLocalJson("ShopGamePropData").ToString();
+    const auto changed = [](std::string_view from, std::string_view to) {
+        return "[" + ReplaceAll(std::string(ShopRow), from, to) + "]";
+    };
+    std::string emptyRows = "[{}";
+    for (int i = 1; i < 300'000; ++i) emptyRows += ",{}";
+    const std::string cases[] = {
+        "[{",
+        "",
+        "1e999",
+        "{}",
+        "[]",
+        "[{}]",
+        "[null,null]",
+        emptyRows + "]",
+        changed("301", R"("301")"),
+        changed("3,", "[3],"),
+        changed("BuyItemId", "Buy\xffItemId"),
+        *Assets::ReadText("LevelHardData"),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content.substr(0, 80));
+        Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt", content));
+        EXPECT_EQ(Utils::GetLocalJson("ShopGamePropData").ToString(), builtIn);
+        ExpectError("ShopGamePropData does not load");
+        EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
+        EXPECT_EQ(UResources::ReqFile("ShopGamePropData"), std::nullopt);
+    }
+}
+
+TEST_F(ResourcesTest, ADownloadedTableMayChangeValuesAndAddRowsAndMembers) {
+    const std::string row = ReplaceAll(std::string(ShopRow), "200", R"(250, "Badge": "New")");
+    Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt",
+                                          fmt::format("[{},{},{}]", row, ShopRow, ShopRow)));
+    const JToken table = Utils::GetLocalJson("ShopGamePropData");
+    EXPECT_EQ(table.Count(), 3);
+    EXPECT_EQ(table[0]["UnitAmount"].AsInt(), 250);
+    // The built-in settings give their values as numbers and as text.
+    Download("MiscConfig", BundleOf("MiscConfig", "resources/MiscConfig.txt",
+                                    R"([{"Key": "MaxStrength", "Value": "7"}, {"Key": "Other", "Value": 1}])"));
+    EXPECT_EQ(Utils::GetLocalJson("MiscConfig")[0]["Value"].AsString(), "7");
 }
 
 TEST_F(ResourcesTest, ADownloadThatDoesNotListItsOwnTableIsSetAsideForTheBuiltInOne) {
