@@ -239,11 +239,15 @@ TEST_F(Mishap, ABrokenDownloadedTableOrLevelGivesWayToTheBuiltInOne) {
         ASSERT_TRUE(
             WriteFile(Home() / "Update/ShopGamePropData", bundle("ShopGamePropData", "ShopGamePropData", "[{")));
         ASSERT_TRUE(WriteFile(Home() / "Update/Levels_!_1", bundle("1", "Levels/1", R"({"layers":)")));
+        // These read as JSON, but not as the tables that the game knows.
+        ASSERT_TRUE(WriteFile(Home() / "Update/MiscConfig", bundle("MiscConfig", "MiscConfig", "[{}]")));
+        ASSERT_TRUE(WriteFile(Home() / "Update/ActivityData", bundle("ActivityData", "ActivityData", "[]")));
     });
     EXPECT_FALSE(ShowsKey("SAVE_LOAD_FAILED"));
     playtest::Campaign(session, 2);
-    EXPECT_TRUE(exists(Home() / "Update/broken/ShopGamePropData"));
-    EXPECT_TRUE(exists(Home() / "Update/broken/Levels_!_1"));
+    for (const char* name : {"ShopGamePropData", "Levels_!_1", "MiscConfig", "ActivityData"}) {
+        EXPECT_TRUE(exists(Home() / "Update/broken" / name)) << name;
+    }
 }
 
 TEST_F(Mishap, ASecondCopyIsTurnedAwayAndTheFirstPlaysOn) {

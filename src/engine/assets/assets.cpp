@@ -150,6 +150,10 @@ std::optional<std::string> Assets::ReadText(std::string_view path) {
     return ReadFile(fmt::format("resources/{}.txt", path));
 }
 
+std::optional<std::string> Assets::ReadBuiltInText(std::string_view path) {
+    return engine::ReadFile(Folder() / fmt::format("resources/{}.txt", path));
+}
+
 Sprite Assets::FindSprite(std::string_view name) {
     const StringMap<Sprite>& sprites = PerRun<Sprites>().byName;
     const auto found = sprites.find(name);

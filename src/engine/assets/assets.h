@@ -29,6 +29,8 @@ public:
     static std::optional<std::filesystem::path> DiskPath(std::string_view file);
     // The text resource "resources/<path>.txt".
     static std::optional<std::string> ReadText(std::string_view path);
+    // The same text as the game was built with, whatever has been mounted over it.
+    static std::optional<std::string> ReadBuiltInText(std::string_view path);
 
     // Empty when there is none.
     static Sprite FindSprite(std::string_view name);

@@ -26,14 +26,17 @@ private:
     int line = 1;
 };
 
-Element Convert(pugi::xml_node node, Locator& locator) {
+Element Convert(pugi::xml_node node, Locator& locator, int depth) {
     Element element{node.name(), locator.At(node.offset_debug())};
+    if (depth > MaxElementDepth) {
+        FailAt(element.where, fmt::format("elements are nested deeper than {} levels", MaxElementDepth));
+    }
     for (const pugi::xml_attribute attribute : node.attributes()) {
         if (element.Find(attribute.name())) FailAt(element.where, fmt::format("{} is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value(), element.where});
     }
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element) element.children.push_back(Convert(child, locator));
+        if (child.type() == pugi::node_element) element.children.push_back(Convert(child, locator, depth + 1));
     }
     return element;
 }
@@ -45,7 +48,7 @@ Element Element::Parse(std::string_view xml, std::string_view file) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) FailAt(locator.At(result.offset), result.description());
-    return Convert(document.document_element(), locator);
+    return Convert(document.document_element(), locator, 1);
 }
 
 const Element::Attribute* Element::Find(std::string_view name) const {

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// Trees of elements are walked by recursion, so a file from outside must not be free to choose how deep that goes.
+// The deepest screen is 10 deep; with uses stacked as high as they may go, a tree stays near two thousand.
+inline constexpr int MaxElementDepth = 64;
+
 struct Element {
     struct Attribute {
         std::string name, value;

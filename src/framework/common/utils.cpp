@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "framework/json/json_shape.h"
 #include "framework/resources/resources.h"
 #include "framework/storage/encrypted_prefs.h"
 
@@ -32,7 +33,17 @@ std::string Utils::InfoKey(const IInfo& info) {
 }
 
 JToken Utils::GetLocalJson(std::string_view key) {
-    std::optional<JToken> table = UResources::ReadText(key, [](std::string_view text) { return JToken::Parse(text); });
+    const auto read = [key](std::string_view text) {
+        JToken table = JToken::Parse(text);
+        // Every reader of a table was written for the built-in one: a download of another shape would break it later.
+        if (ResManager::Ins().IsDownloaded(key)) {
+            if (const std::optional<std::string> builtIn = Assets::ReadBuiltInText(key)) {
+                RequireShapeOf(table, JToken::Parse(*builtIn));
+            }
+        }
+        return table;
+    };
+    std::optional<JToken> table = UResources::ReadText(key, read);
     if (!table) throw ContentError(fmt::format("There is no table \"{}\"", key));
     return *std::move(table);
 }

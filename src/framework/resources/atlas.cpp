@@ -5,7 +5,7 @@
 namespace framework {
 
 Sprite Atlas::GetSprite(std::string_view name) const {
-    if (!ResManager::Ins().Prepare(path)) return {};
+    ResManager::Ins().Prepare(path);
     return UResources::Load<Sprite>(fmt::format("{}/{}", path, name));
 }
 

@@ -41,11 +41,12 @@ std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) 
     return found->second;
 }
 
-bool ResManager::Prepare(std::string_view path) {
-    if (downloadedFiles.empty()) return true;
-    if (const auto found = opened.find(path); found != opened.end()) return found->second;
+void ResManager::Prepare(std::string_view path) {
+    if (downloadedFiles.empty() || opened.contains(path)) return;
     const auto file = ReqFile(ReplaceAll(std::string(path), "/", DIR_SPLIT));
-    return !file || opened.emplace(path, Open(*file, path)).first->second;
+    if (!file) return;
+    opened.emplace(path);
+    Open(*file, path);
 }
 
 std::optional<std::string> ResManager::ReadDownload(const std::filesystem::path& file) {
@@ -71,29 +72,37 @@ void ResManager::GiveUp(std::string_view path, std::string_view reason) {
     mounted.erase(files);
 
     const std::string name = ReplaceAll(std::string(path), "/", DIR_SPLIT);
+    SetAside(name);
+    Log::Error("The download {} does not load, so it was set aside for the built-in resource: {}", name, reason);
+}
+
+void ResManager::SetAside(const std::string& name) {
     const std::filesystem::path aside = FullDownloadDir() / "broken";
     std::error_code ignored;  // If it cannot be moved, it is only ignored until the next start.
     std::filesystem::create_directories(aside, ignored);
     std::filesystem::rename(FullDownloadDir() / name, aside / name, ignored);
     if (const auto found = downloadedFiles.find(name); found != downloadedFiles.end()) downloadedFiles.erase(found);
-    Log::Error("The download {} does not load, so it was set aside for the built-in resource: {}", name, reason);
 }
 
-bool ResManager::Open(const std::filesystem::path& file, std::string_view path) {
+void ResManager::Open(const std::filesystem::path& file, std::string_view path) {
     try {
         const std::optional<std::string> bytes = ReadDownload(file);
-        if (!bytes) return true;
+        if (!bytes) return;
         Bundle bundle = Bundle::Parse(*bytes);
-        if (std::ranges::count(bundle.assets, Split(path, '/').back()) == 0) return false;
+        // Served by a download that lacks it, the resource would be missing altogether.
+        const std::string_view asset = Split(path, '/').back();
+        if (std::ranges::count(bundle.assets, asset) == 0) {
+            throw std::runtime_error(fmt::format("it does not list {} among its assets", asset));
+        }
         std::vector<std::string> files;
         for (const auto& [name, content] : bundle.files) files.push_back(name);
         Assets::Mount(std::move(bundle.files));
         mounted.emplace(path, std::move(files));
     } catch (const std::runtime_error& error) {
-        Log::Error("The download {} is broken, so the built-in resource is used: {}", file.filename().string(),
-                   error.what());
+        SetAside(file.filename().string());
+        Log::Error("The download {} is broken, so it was set aside for the built-in resource: {}",
+                   file.filename().string(), error.what());
     }
-    return true;
 }
 
 void ResManager::WhenReady(const std::string& path, Action action) {

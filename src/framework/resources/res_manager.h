@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
@@ -32,19 +33,21 @@ public:
     // That download does not load: it is set aside, logged, and the built-in resource serves from now on.
     void GiveUp(std::string_view path, std::string_view reason);
 
-    // Call before reading the resource from Assets. False when a download stands in for it but does not hold it.
-    bool Prepare(std::string_view path);
+    // Call before reading the resource from Assets. A download for it that does not open is set aside.
+    void Prepare(std::string_view path);
     // Calls back on a later frame, together with everyone who waits for that path; at once for an open download.
     void WhenReady(const std::string& path, Action action);
 
 private:
     void OnCreate() override;
-    bool Open(const std::filesystem::path& file, std::string_view path);
+    void Open(const std::filesystem::path& file, std::string_view path);
+    // Moves the download of that name into the broken folder, so that no later start opens it again.
+    void SetAside(const std::string& name);
     Routine Serve(std::string path);
     Routine ForgetOpened();
 
     StringMap<std::filesystem::path> downloadedFiles;
-    StringMap<bool> opened;                       // Prepare's answer, by resource path.
+    std::set<std::string, std::less<>> opened;    // The resource paths whose download was opened.
     StringMap<std::vector<std::string>> mounted;  // The files of each opened download, by resource path.
     StringMap<std::vector<Action>> asyncLoadingQueue;
 };

@@ -59,7 +59,8 @@ public:
 
     template <class T>
     static Loaded<T> Load(std::string_view path) {
-        return ResManager::Ins().Prepare(path) ? Resource<T>::Find(path) : Loaded<T>();
+        ResManager::Ins().Prepare(path);
+        return Resource<T>::Find(path);
     }
 
     // Reads the text at the path with `read`, which throws when the text is not what it should be. A download whose

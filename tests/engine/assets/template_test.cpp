@@ -1,3 +1,4 @@
+#include "engine/assets/element.h"
 #include "engine/assets/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -77,6 +78,14 @@ TEST_F(Templates, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(std::pair(copy->paid, model->paid), std::pair(2, 0));
 }
 
+// Objects inside one another, on one line.
+std::string Nested(int depth) {
+    std::string xml;
+    for (int i = 0; i < depth; ++i) xml += "<Object>";
+    for (int i = 0; i < depth; ++i) xml += "</Object>";
+    return xml;
+}
+
 TEST_F(Templates, AFaultIsNamedWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Tilt/>", "there is no component Tilt"},
@@ -92,6 +101,9 @@ TEST_F(Templates, AFaultIsNamedWithFileAndLine) {
         {R"(<Object use="Test"/>)", "uses itself"},
         {R"(<Object at="1 2 3"/>)", "one or two numbers"},
         {"<Object at=1/>", "attribute"},
+        // One level too deep, inside the outer object.
+        {Nested(MaxElementDepth), "nested deeper than 64 levels"},
+        {Nested(50'000), "nested deeper than 64 levels"},
     };
     for (const auto& [line, problem] : cases) {
         const std::string xml = "<Object>\n" + line + "\n</Object>";
@@ -99,6 +111,7 @@ TEST_F(Templates, AFaultIsNamedWithFileAndLine) {
                     testing::ThrowsMessage<ContentError>(testing::AllOf(
                         testing::StartsWith("data/templates/Test.xml:2: "), testing::HasSubstr(problem))));
     }
+    EXPECT_NO_THROW(Make("<Object>" + Nested(MaxElementDepth - 1) + "</Object>"));
 }
 
 TEST_F(Templates, AMissingPictureIsOneErrorAndDrawsNothing) {

@@ -36,9 +36,7 @@ protected:
 
 TEST_F(ResourcesTest, ADownloadStandsInForTheBuiltInResource) {
     Download("UI_!_AlphaBg", BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", R"(<Object name="Patched"/>)"));
-    Download("UI_!_CommonTip", BundleOf("Other", "resources/Other.txt", "x"));
     EXPECT_EQ(UResources::Load<Template>("UI/AlphaBg")->Instantiate()->Name(), "Patched");
-    EXPECT_EQ(UResources::Load<Template>("UI/CommonTip"), nullptr);
 
     bool calledAtOnce = false;
     UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template*) { calledAtOnce = true; });
@@ -70,26 +68,78 @@ TEST_F(ResourcesTest, ALowScreenGetsTheSmallReplacementPicture) {
 
 TEST_F(ResourcesTest, ABrokenDownloadGivesWayToTheBuiltInResource) {
     const Template* builtIn = UResources::Load<Template>("UI/AlphaBg");
-    const auto bundle = [](const char* xml) { return BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", xml); };
+    const auto bundle = [](const std::string& xml) { return BundleOf("AlphaBg", "templates/UI/AlphaBg.xml", xml); };
     const std::string whole = bundle("<Object/>");
+    std::string deep;
+    for (int i = 0; i < 50'000; ++i) deep += "<Object>";
+    for (int i = 0; i < 50'000; ++i) deep += "</Object>";
     for (const std::string& bytes : {std::string("garbage\n"), whole.substr(0, whole.size() - 1), bundle("<Object"),
-                                     bundle("<Object><NoSuchComponent/></Object>")}) {
+                                     bundle("<Object><NoSuchComponent/></Object>"), bundle(deep),
+                                     BundleOf("Other", "templates/UI/AlphaBg.xml", R"(<Object name="Patched"/>)")}) {
         Download("UI_!_AlphaBg", bytes);
         const Template* loaded = nullptr;
         UResources::LoadAsync<Template>("UI/AlphaBg", Unowned(), [&](const Template* found) { loaded = found; });
         RunFrames(2);
-        EXPECT_EQ(loaded, builtIn) << bytes;
+        EXPECT_EQ(loaded, builtIn) << bytes.substr(0, 80);
         ExpectError("UI_!_AlphaBg is broken");
+        EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/UI_!_AlphaBg"));
+        EXPECT_EQ(UResources::ReqFile("UI_!_AlphaBg"), std::nullopt);
     }
 }
 
-TEST_F(ResourcesTest, ADownloadedTextThatDoesNotReadIsSetAsideForTheBuiltInOne) {
-    const JToken builtIn = Utils::GetLocalJson("ShopGamePropData");
-    Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt", "[{"));
-    EXPECT_EQ(Utils::GetLocalJson("ShopGamePropData").ToString(), builtIn.ToString());
-    ExpectError("ShopGamePropData does not load");
-    EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
-    EXPECT_EQ(UResources::ReqFile("ShopGamePropData"), std::nullopt);
+constexpr std::string_view ShopRow =
+    R"({"BuyItemId": 301, "BuyAmount": 3, "CostItemId": 101, "UnitAmount": 200, "Discount": 90})";
+
+TEST_F(ResourcesTest, ADownloadedTableThatDoesNotReadOrHasAnotherShapeIsSetAsideForTheBuiltInOne) {
+    const std::string builtIn = Utils::GetLocalJson("ShopGamePropData").ToString();
+    const auto changed = [](std::string_view from, std::string_view to) {
+        return "[" + ReplaceAll(std::string(ShopRow), from, to) + "]";
+    };
+    std::string emptyRows = "[{}";
+    for (int i = 1; i < 300'000; ++i) emptyRows += ",{}";
+    const std::string cases[] = {
+        "[{",
+        "",
+        "1e999",
+        "{}",
+        "[]",
+        "[{}]",
+        "[null,null]",
+        emptyRows + "]",
+        changed("301", R"("301")"),
+        changed("3,", "[3],"),
+        changed("BuyItemId", "Buy\xffItemId"),
+        *Assets::ReadText("LevelHardData"),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content.substr(0, 80));
+        Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt", content));
+        EXPECT_EQ(Utils::GetLocalJson("ShopGamePropData").ToString(), builtIn);
+        ExpectError("ShopGamePropData does not load");
+        EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
+        EXPECT_EQ(UResources::ReqFile("ShopGamePropData"), std::nullopt);
+    }
+}
+
+TEST_F(ResourcesTest, ADownloadedTableMayChangeValuesAndAddRowsAndMembers) {
+    const std::string row = ReplaceAll(std::string(ShopRow), "200", R"(250, "Badge": "New")");
+    Download("ShopGamePropData", BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt",
+                                          fmt::format("[{},{},{}]", row, ShopRow, ShopRow)));
+    const JToken table = Utils::GetLocalJson("ShopGamePropData");
+    EXPECT_EQ(table.Count(), 3);
+    EXPECT_EQ(table[0]["UnitAmount"].AsInt(), 250);
+    // The built-in settings give their values as numbers and as text.
+    Download("MiscConfig", BundleOf("MiscConfig", "resources/MiscConfig.txt",
+                                    R"([{"Key": "MaxStrength", "Value": "7"}, {"Key": "Other", "Value": 1}])"));
+    EXPECT_EQ(Utils::GetLocalJson("MiscConfig")[0]["Value"].AsString(), "7");
+}
+
+TEST_F(ResourcesTest, ADownloadThatDoesNotListItsOwnTableIsSetAsideForTheBuiltInOne) {
+    const std::string builtIn = Utils::GetLocalJson("ShopCoinData").ToString();
+    Download("ShopCoinData", BundleOf("Nothing", "resources/ShopCoinData.txt", "[]"));
+    EXPECT_EQ(Utils::GetLocalJson("ShopCoinData").ToString(), builtIn);
+    ExpectError("ShopCoinData is broken");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopCoinData"));
 }
 
 TEST_F(ResourcesTest, ADownloadBiggerThanAnyResourceIsNotRead) {
