@@ -65,11 +65,17 @@ play_level() {
     done
 }
 
-# A second copy says that one is running, and ends when it is asked to, even while it says so.
+# The game's windows and boxes, all of which carry its name.
+windows() {
+    xwininfo -root -children | grep -c '"Biscuit Lane"' || true
+}
+
+# A second copy says that one is running, and ends when it is asked to, even while it says so, box and all.
 start_game
+alone=$(windows)
 "$build/biscuit-lane" 2>"$work/second" &
 second=$!
-until grep -qs 'already running' "$work/second"; do
+until grep -qs 'already running' "$work/second" && [ "$(windows)" -gt "$alone" ]; do
     check_game
     sleep 0.2
 done
@@ -85,6 +91,11 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
     sleep 0.3
 done
 ! kill -0 "$second" 2>/dev/null || { kill -KILL "$second" && fail "A second copy outlived SIGTERM"; }
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    [ "$(windows)" -gt "$alone" ] || break
+    sleep 0.3
+done
+[ "$(windows)" -eq "$alone" ] || fail "The second copy's box outlived it"
 quit_game
 
 # Blind play loses now and then.

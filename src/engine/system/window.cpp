@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -81,6 +84,12 @@ void Window::ShowFatalError(const std::string& title, const std::string& message
     // SDL turns these into quit events, which the box does not read: it would outlive any request to end.
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    // SDL shows the box from a process of its own, which would stay on the screen after we were ended.
+    static pid_t boxOwner = getpid();
+    pthread_atfork(nullptr, nullptr, [] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != boxOwner) _exit(0);
+    });
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
         fmt::print(stderr, "The message could not be shown in a box: {}\n", SDL_GetError());
     }
