@@ -1,5 +1,6 @@
 #include "playtest/view.h"
 
+#include "engine/core/strings.h"
 #include "engine/input/pointer_router.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_walk.h"
@@ -88,7 +89,8 @@ std::vector<std::string> VisibleTexts() {
         const auto* text = dynamic_cast<const Text*>(drawable);
         if (!text || text->GetText().empty() || text->color.a <= 0) continue;
         const Rect area = state.toWindow.Bounds(text->GetObject()->LocalRect().Grown({1, 1, 1, 1}));
-        if (!area.Intersection(state.clip).IsEmpty()) texts.push_back(text->PlainText());
+        // As a player reads it: a space that keeps a number with its unit is a space.
+        if (!area.Intersection(state.clip).IsEmpty()) texts.push_back(ReplaceAll(text->PlainText(), "\u00a0", " "));
     }
     return texts;
 }
