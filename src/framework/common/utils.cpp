@@ -33,7 +33,13 @@ std::string Utils::InfoKey(const IInfo& info) {
 }
 
 JToken Utils::GetLocalJson(std::string_view key) {
-    const auto read = [key](std::string_view text) {
+    JToken table;
+    ReadTable(key, [&](const JToken& read) { table = read; });
+    return table;
+}
+
+void Utils::ReadTable(std::string_view key, const std::function<void(const JToken&)>& read) {
+    const auto parse = [&](std::string_view text) {
         JToken table = JToken::Parse(text);
         // Every reader of a table was written for the built-in one: a download of another shape would break it later.
         if (ResManager::Ins().IsDownloaded(key)) {
@@ -41,11 +47,10 @@ JToken Utils::GetLocalJson(std::string_view key) {
                 RequireShapeOf(table, JToken::Parse(*builtIn));
             }
         }
-        return table;
+        read(table);
+        return true;
     };
-    std::optional<JToken> table = UResources::ReadText(key, read);
-    if (!table) throw ContentError(fmt::format("There is no table \"{}\"", key));
-    return *std::move(table);
+    if (!UResources::ReadText(key, parse)) throw ContentError(fmt::format("There is no table \"{}\"", key));
 }
 
 const Template* Utils::GetCatObj(int catId) {

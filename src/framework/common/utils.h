@@ -1,6 +1,7 @@
 // Small operations that every feature uses: save slots, data tables, random draws and two stock animations.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -37,16 +38,22 @@ public:
     static void SaveInfoJson(const IInfo& info, const JToken& token) { SaveJson(InfoKey(info), token); }
     // A data table. Throws when it is missing or malformed.
     static JToken GetLocalJson(std::string_view key);
+    // Hands the data table to `read`, which throws when it cannot make its records of it; a download that it cannot
+    // read gives way to the built-in table, which it is then handed. Throws when neither will do.
+    static void ReadTable(std::string_view key, const std::function<void(const JToken&)>& read);
     // A data table's rows by their key, which is an id or an enumeration. Throws when two rows have the same key.
     template <class Row, class Key>
     static std::map<Key, Row> GetKeyedRows(std::string_view table, Key Row::*key) {
         std::map<Key, Row> rows;
-        for (const JToken& json : GetLocalJson(table)) {
-            const Row row(json);
-            if (!rows.emplace(row.*key, row).second) {
-                throw engine::ContentError(fmt::format("{} lists {} twice", table, static_cast<int>(row.*key)));
+        ReadTable(table, [&](const JToken& json) {
+            rows.clear();
+            for (const JToken& each : json) {
+                const Row row(each);
+                if (!rows.emplace(row.*key, row).second) {
+                    throw engine::ContentError(fmt::format("{} lists {} twice", table, static_cast<int>(row.*key)));
+                }
             }
-        }
+        });
         return rows;
     }
 

@@ -134,6 +134,22 @@ TEST_F(ResourcesTest, ADownloadedTableMayChangeValuesAndAddRowsAndMembers) {
     EXPECT_EQ(Utils::GetLocalJson("MiscConfig")[0]["Value"].AsString(), "7");
 }
 
+// A record of the shop's boosters, keyed by what it sells.
+struct Offer {
+    int item;
+    explicit Offer(const JToken& row) : item(row["BuyItemId"].AsInt()) {}
+};
+
+TEST_F(ResourcesTest, ADownloadedTableThatItsRecordsCannotBeMadeOfGivesWayToTheBuiltInOne) {
+    const std::size_t builtIn = Utils::GetKeyedRows("ShopGamePropData", &Offer::item).size();
+    // Of the right shape, but selling one thing twice.
+    Download("ShopGamePropData",
+             BundleOf("ShopGamePropData", "resources/ShopGamePropData.txt", fmt::format("[{},{}]", ShopRow, ShopRow)));
+    EXPECT_EQ(Utils::GetKeyedRows("ShopGamePropData", &Offer::item).size(), builtIn);
+    ExpectError("ShopGamePropData lists 301 twice");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Update/broken/ShopGamePropData"));
+}
+
 TEST_F(ResourcesTest, ADownloadThatDoesNotListItsOwnTableIsSetAsideForTheBuiltInOne) {
     const std::string builtIn = Utils::GetLocalJson("ShopCoinData").ToString();
     Download("ShopCoinData", BundleOf("Nothing", "resources/ShopCoinData.txt", "[]"));
