@@ -34,6 +34,7 @@ tap() {
 
 # The opening takes only the taps that lead on: Skip, the level's button and Play.
 reach_level() {
+    expect_within 180 "level 1 to start, after taps on Skip, the level's button and Play"
     while :; do
         for spot in '930 96' '540 1786' '540 1491'; do
             ! logged LevelStart || return 0
@@ -51,6 +52,7 @@ follow_tutorial() {
 
 # Returns at the win, or at the offer of more moves.
 play_level() {
+    expect_within 420 "level 1 to be won or lost, after every swap in turn"
     left=233 top=800 cell=102
     while :; do
         for row in 5 4 3 2 1 0; do
@@ -65,41 +67,40 @@ play_level() {
     done
 }
 
-# The game's windows and boxes, all of which carry its name.
-windows() {
-    xwininfo -root -children | grep -c '"Biscuit Lane"' || true
+topmost() {
+    xwininfo -root -children | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p' | head -n 1
 }
 
-# A second copy says that one is running, and ends when it is asked to, even while it says so, box and all.
+# A second start brings the first copy's window to the front and leaves at once, with neither window nor box of its
+# own: a box would need a helper program or fonts that many desktops do not have.
 start_game
-alone=$(windows)
-"$build/biscuit-lane" 2>"$work/second" &
-second=$!
-until grep -qs 'already running' "$work/second" && [ "$(windows)" -gt "$alone" ]; do
+xev -geometry 400x640+0+0 >/dev/null 2>&1 &
+cover=$!
+expect_within 10 "a window over the game's"
+until [ "$(topmost)" = "Event Tester" ]; do
     check_game
     sleep 0.2
 done
-sleep 1
-if ! kill -TERM "$second" 2>/dev/null; then
-    status=0
-    wait "$second" || status=$?
-    echo "The second copy said:" >&2 && cat "$work/second" >&2
-    fail "A second copy left with status $status before it was asked to"
+alone=$(windows | wc -l)
+status=0
+timeout 10 "$build/biscuit-lane" 2>"$work/second" || status=$?
+if [ "$status" -ne 0 ] || ! grep -q 'brought to the front' "$work/second"; then
+    echo "The second start said:" >&2 && cat "$work/second" >&2
+    fail "A second start left with status $status, and did not bring the game forward"
 fi
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.3
+expect_within 5 "the game's window to come to the front"
+until [ "$(topmost)" = "Biscuit Lane" ]; do
+    check_game
+    sleep 0.2
 done
-! kill -0 "$second" 2>/dev/null || { kill -KILL "$second" && fail "A second copy outlived SIGTERM"; }
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    [ "$(windows)" -gt "$alone" ] || break
-    sleep 0.3
-done
-[ "$(windows)" -eq "$alone" ] || fail "The second copy's box outlived it"
+[ "$(windows | wc -l)" -eq "$alone" ] || fail "The second start left a window behind"
+kill "$cover"
 quit_game
 
 # Blind play loses now and then.
-until logged PassLevel; do
+for try in 1 2 3 4 5; do
+    ! logged PassLevel || break
+    [ "$try" -lt 5 ] || fail "Level 1 was lost four times over"
     start_game
     reach_level
     play_level

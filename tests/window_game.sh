@@ -9,23 +9,34 @@ trap '[ -z "$game" ] || kill -KILL "$game"; rm -rf "$work"' EXIT
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 data=$XDG_DATA_HOME/biscuit-lane
-deadline=$(($(date +%s) + 900))
+
+# The game's windows and boxes, which all carry its name, topmost first.
+windows() {
+    xwininfo -root -children | grep '"Biscuit Lane"' || true
+}
 
 fail() {
     echo "$1." >&2
+    echo "The game's windows, topmost first:" >&2 && windows >&2
     [ ! -f "$data/log.txt" ] || { echo "The log ends with:" >&2 && tail -n 20 "$data/log.txt" >&2; }
     exit 1
 }
 
+# Every step says what it waits for and for how long, and check_game fails at once when it has gone on too long.
+expect_within() {
+    patience=$1 deadline=$(($(date +%s) + $1)) awaited=$2
+}
+
 check_game() {
-    kill -0 "$game" 2>/dev/null || { game= && fail "The game has gone"; }
-    [ "$(date +%s)" -lt "$deadline" ] || fail "The time is up"
+    kill -0 "$game" 2>/dev/null || { game= && fail "The game has gone, while the test waited for $awaited"; }
+    [ "$(date +%s)" -lt "$deadline" ] || fail "The test waited $patience s in vain for $awaited"
 }
 
 # Starts the game on the data folder as it is, and returns once its window is up.
 launch_game() {
     "$build/biscuit-lane" 2>>"$work/complaints" &
     game=$!
+    expect_within 60 "the game's window"
     # The first window is replaced when the renderer is made, which is before there is a log.
     until [ -s "$data/log.txt" ] && window=$(xdotool search --onlyvisible --name '^Biscuit Lane$'); do
         check_game

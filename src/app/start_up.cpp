@@ -31,9 +31,12 @@ namespace {
 constexpr bool UpdatesEnabled = false;
 
 constexpr std::pair<std::string_view, std::string_view> StorageProblemKeys[] = {
+    // Writing
     {Preferences::WriteFailed, "SAVE_WRITE_FAILED"},
     {Preferences::WriteRefused, "SAVE_WRITE_REFUSED"},
+    {Preferences::WriteMoved, "SAVE_WRITE_MOVED"},
     {Preferences::WriteBroken, "SAVE_WRITE_BROKEN"},
+    // Loading
     {Preferences::CopyRestored, "SAVE_COPY_RESTORED"},
     {Preferences::SaveLost, "SAVE_LOST"},
     {Preferences::PartLost, "SAVE_PART_LOST"},

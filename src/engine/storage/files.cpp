@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,6 +67,13 @@ FileLock::~FileLock() {
 
 bool FileLock::TryLock() {
     return flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool FileLock::IsAt(const std::filesystem::path& path) const {
+    struct stat held {
+    }, named{};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     [[nodiscard]] bool TryLock();
+    // Whether the path still leads to the locked file or folder, which may have been moved or replaced since.
+    [[nodiscard]] bool IsAt(const std::filesystem::path& path) const;
 
 private:
     int descriptor;

@@ -113,7 +113,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
     } catch (const std::system_error& error) {
         throw Unusable(folder, error.code().message());
     }
-    if (!lock->TryLock()) throw std::runtime_error("Another copy of the game is already running.");
+    if (!lock->TryLock()) throw FolderInUse();
 }
 
 PreferenceFile::Content PreferenceFile::Load() {
@@ -204,6 +204,8 @@ void PreferenceFile::RenewSafetyCopy() {
 }
 
 PreferenceFile::Fault PreferenceFile::Write(const PreferenceChanges& changes) {
+    // The journal would go to whatever stands at the folder's name now, and the database to where the folder went.
+    if (!lock->IsAt(path.parent_path())) return Fault::Moved;
     sqlite3* open = database.get();
     if (Execute(open, "BEGIN IMMEDIATE") && WriteChanges(open, changes) && Execute(open, "COMMIT")) return Fault::None;
     const int error = sqlite3_extended_errcode(open), systemError = sqlite3_system_errno(open);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -18,6 +19,12 @@ using PreferenceValue = std::variant<std::string, int, float>;
 using PreferenceEntries = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;  // No value: deleted.
 
+// Another copy of the game holds the data folder.
+class FolderInUse : public std::runtime_error {
+public:
+    FolderInUse() : std::runtime_error("Another copy of the game is already running.") {}
+};
+
 class PreferenceFile {
 public:
     enum class Origin { Intact, SafetyCopy, Lost };
@@ -27,9 +34,9 @@ public:
         PreferenceEntries safetyCopy;
         Origin origin = Origin::Intact;
     };
-    enum class Fault { None, Full, ReadOnly, Other };
+    enum class Fault { None, Full, ReadOnly, Moved, Other };
 
-    // Takes the folder for this process; throws std::runtime_error when it cannot.
+    // Takes the folder for this process; throws FolderInUse while another holds it, std::runtime_error when it cannot.
     explicit PreferenceFile(const std::filesystem::path& folder);
 
     // Opens the database. A damaged one is set aside and replaced by the copy from the last good start. Throws

@@ -183,6 +183,7 @@ std::optional<std::string> Preferences::TakeProblem() {
         case PreferenceFile::Fault::None: return std::nullopt;
         case PreferenceFile::Fault::Full: return std::string(WriteFailed);
         case PreferenceFile::Fault::ReadOnly: return std::string(WriteRefused);
+        case PreferenceFile::Fault::Moved: return std::string(WriteMoved);
         case PreferenceFile::Fault::Other: return std::string(WriteBroken);
     }
     return std::nullopt;

@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view WriteFailed = "Your progress could not be saved. Is the disk full?";
     static constexpr std::string_view WriteRefused =
         "Your progress could not be saved, because its file or folder is read-only.";
+    static constexpr std::string_view WriteMoved =
+        "Your progress could not be saved, because its folder was moved, renamed or replaced while the game was "
+        "running.";
     static constexpr std::string_view WriteBroken =
         "Your progress could not be saved, because the disk reported an error.";
     static constexpr std::string_view CopyRestored = "Your saved game was damaged, so an earlier copy was loaded.";

@@ -10,12 +10,14 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/muted_terminal.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/system/engine.h"
 #include "engine/system/renderer.h"
+#include "engine/system/running_copy.h"
 #include "engine/system/window_input.h"
 
 namespace engine {
@@ -134,12 +136,13 @@ std::size_t Window::TextureBytes() const {
     return renderer->Textures().Bytes();
 }
 
-void Window::Run(Engine& engine) {
+void Window::Run(Engine& engine, RunningCopy* secondStarts) {
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
     for (bool isFirst = true; !engine.IsQuitRequested(); isFirst = false) {
         SDL_Event event;
         if (engine.IsPaused() && SDL_WaitEventTimeout(&event, SleepMillis)) Handle(event, engine);
         while (SDL_PollEvent(&event)) Handle(event, engine);
+        if (secondStarts && secondStarts->TakeCall()) ComeForward();
         if (engine.IsPaused()) continue;
 
         const Clock::time_point now = Clock::now();
@@ -187,6 +190,12 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return renderer->RedrawWhole();
         default: return;
     }
+}
+
+void Window::ComeForward() {
+    Log::Info("Another start of the game brought its window to the front");
+    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window.get());
+    SDL_RaiseWindow(window.get());
 }
 
 void Window::FollowEngine(const Engine& engine) {

@@ -15,6 +15,7 @@ namespace engine {
 
 class Engine;
 class Renderer;
+class RunningCopy;
 class Sprite;
 
 class Window final : public Display {
@@ -34,8 +35,8 @@ public:
 
     IVec2 PixelSize() const;
     void SetIcon(const Sprite& icon);
-    // Returns after the engine has quit.
-    void Run(Engine& engine);
+    // Returns after the engine has quit. A copy of the game started meanwhile brings this window to the front.
+    void Run(Engine& engine, RunningCopy* secondStarts = nullptr);
 
     bool ShowsFrames() const override { return kind == Kind::Desktop; }
     void Present(const DrawList& list) override;
@@ -57,6 +58,7 @@ private:
     void WaitForInput(Clock::time_point& until);
     void Handle(const SDL_Event& event, Engine& engine);
     void FollowEngine(const Engine& engine);
+    void ComeForward();
 
     Kind kind;
     Video video;

@@ -245,6 +245,28 @@ TEST_F(PreferencesTest, AReadOnlySaveIsToldAsSuch) {
     ASSERT_TRUE(!isRoot || seteuid(0) == 0);
 }
 
+TEST_F(PreferencesTest, AFolderMovedOrReplacedUnderTheGameIsToldAsSuchAndItsProgressWaits) {
+    namespace fs = std::filesystem;
+    const fs::path home = folder / "home", moved = folder / "moved";
+    SaveCoins(home, 10);
+    {
+        Preferences store(home);
+        fs::rename(home, moved);
+        store.SetInt("coins", 20);
+        store.Flush();
+        EXPECT_EQ(store.TakeProblem(), Preferences::WriteMoved);
+        // Told once while it lasts; nothing goes to a folder that stands in for it.
+        fs::create_directory(home);
+        store.Flush();
+        EXPECT_TRUE(fs::is_empty(home));
+        fs::remove(home);
+        fs::rename(moved, home);
+        store.Flush();
+        EXPECT_EQ(store.TakeProblem(), std::nullopt);
+    }
+    EXPECT_EQ(Preferences(home).GetInt("coins"), 20);
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeWrittenWholeKeepsItsOldContent) {
     ASSERT_TRUE(WriteFile(folder / "new/note", "old"));
     const FullDisk full(32768);
