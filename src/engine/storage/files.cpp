@@ -70,8 +70,8 @@ bool FileLock::TryLock() {
 }
 
 bool FileLock::IsAt(const std::filesystem::path& path) const {
-    struct stat held {
-    }, named{};
+    struct stat held = {};
+    struct stat named = {};
     return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }

@@ -28,7 +28,7 @@ constexpr auto AnswerPatience = 3s;
 // The folder itself and not its path, so that every way of naming it meets at one socket; and the user's, so that
 // nobody else's game is called. The name is in the abstract space: it leaves no file behind.
 std::optional<sockaddr_un> Meeting(const std::filesystem::path& folder) {
-    struct stat status {};
+    struct stat status = {};
     if (stat(folder.c_str(), &status) != 0) return std::nullopt;
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     fmt::format_to_n(address.sun_path + 1, sizeof address.sun_path - 2, "biscuit-lane/{}/{:x}-{:x}", getuid(),
