@@ -54,9 +54,17 @@ printf '#!/bin/sh\n' >"$work/bin/cmake"
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH" WORK="$work"
 
+# A machine without pseudo-terminals (a bare root, a container without /dev/pts) can only try the cases without one.
+no_terminal=
+if ! script -qec true /dev/null </dev/null >/dev/null 2>&1; then
+    no_terminal=yes
+    echo "This machine gives no pseudo-terminal, so the cases at a terminal are left out"
+fi
+
 failures=0
 # Each case: rule, password typed, groups of the session, groups of the user, terminal or not, status, what is said.
 while IFS='|' read -r rule answer session user terminal status said; do
+    [ "$terminal" != terminal ] || [ -z "$no_terminal" ] || continue
     rm -f "$work/sudo.log" "$work/apt.log"
     export RULE="$rule" ANSWER="$answer" SESSION_GROUPS="$session" USER_GROUPS="$user"
     # setsid takes the build away from any terminal that ctest was started at; script gives it one of its own.
