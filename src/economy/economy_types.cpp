@@ -24,6 +24,10 @@
 #include "economy/rewards/show_box_dialog.h"
 #include "economy/shop/shop_dialog.h"
 #include "economy/shop/shop_items.h"
+#include "economy/inventory/inventory_tables.h"
+#include "economy/mall/mall_tables.h"
+#include "economy/pass/pass_tables.h"
+#include "economy/shop/shop_tables.h"
 #include "engine/assets/type.h"
 
 namespace economy {
@@ -31,6 +35,12 @@ namespace economy {
 using engine::Types;
 
 void RegisterTypes() {
+    for (const framework::TableRules* rules :
+         {&tables::MiscConfigRules, &tables::ItemUnlockRules, &tables::LevelHardRules, &tables::ShopGamePropRules,
+          &tables::ShopCatPropRules, &tables::ShopCoinRules, &tables::ShopGiftRules, &tables::PassportRules,
+          &tables::OfflineProductRules}) {
+        framework::TableRules::Add(*rules);
+    }
     Types::Register<TopPanel>("TopPanel");
     Types::Register<ItemIcon>("ItemIcon");
     Types::Register<ItemAmount>("ItemAmount");

@@ -1,6 +1,8 @@
 #include "home/home_types.h"
 
 #include "engine/assets/type.h"
+#include "home/cats/cat_tables.h"
+#include "home/houses/house_tables.h"
 #include "home/care/cat_decorate_item.h"
 #include "home/care/get_cat_decorate.h"
 #include "home/care/progress_item.h"
@@ -33,6 +35,11 @@
 namespace home {
 
 void RegisterTypes() {
+    for (const framework::TableRules* rules : {&tables::CatRules, &tables::CatLevelRules, &tables::OutfitRules,
+                                               &tables::CareItemRules, &tables::RoomRules, &tables::SlotRules,
+                                               &tables::ToyRules}) {
+        framework::TableRules::Add(*rules);
+    }
     Types::Register<CatDecorateItem>("CatDecorateItem");
     Types::Register<CatDecorateRecord>("CatDecorateRecord");
     Types::Register<CatIcon>("CatIcon");

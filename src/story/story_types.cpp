@@ -1,6 +1,7 @@
 #include "story/story_types.h"
 
 #include "engine/assets/type.h"
+#include "story/plot/plot_tables.h"
 #include "story/guide/block_click.h"
 #include "story/guide/dark_hole.h"
 #include "story/guide/follow_cat.h"
@@ -26,6 +27,8 @@ namespace story {
 using engine::Types;
 
 void RegisterTypes() {
+    framework::TableRules::Add(tables::PlotRules);
+    framework::TableRules::Add(tables::PlotStepRules);
     Types::Register<MainBoard>("MainBoard");
     Types::Register<PlotTaskDialog>("PlotTaskDialog");
     Types::Register<MainTaskItem>("MainTaskItem");

@@ -42,7 +42,13 @@ protected:
 
 void Services::LoadServices(const Action& addServices) {
     if (IsLoaded()) return;
-    addServices();
+    try {
+        addServices();
+    } catch (...) {
+        // So that a second try, on other tables, starts from nothing.
+        PerRun<Registry>() = {};
+        throw;
+    }
     PerRun<Registry>().loaded = true;
 
     Object* object = Object::Create("Services[auto]");
