@@ -56,6 +56,18 @@ std::optional<std::string> FaultOf(const JToken& result) {
     return std::nullopt;
 }
 
+std::vector<TaviGamePayOrder> ReadOrders(const JArray& list, bool isOffline) {
+    std::vector<TaviGamePayOrder> orders;
+    for (const JToken& element : list) {
+        try {
+            orders.emplace_back(element).isOffine = isOffline;
+        } catch (const std::exception& error) {
+            Log::Warning("[TaviGameCenter] Order skipped: {}", error.what());
+        }
+    }
+    return orders;
+}
+
 // A result that is wrong is left out whole, and the others arrive; an answer that pays more in all than one answer
 // may is refused whole, as no server of ours sends that much at once.
 std::optional<JArray> Flatten(const JArray& results) {
