@@ -29,7 +29,8 @@ IAPItemType TypeOfEntry(const JToken& entry) {
 // Read as a table, so that a download of it is held to its rules. Without one, the platform's list is used.
 std::string OfflineList() {
     try {
-        return Utils::GetLocalJson("OfflineIAP").ToString();
+        const JToken list = Utils::GetLocalJson("OfflineIAP");
+        return list.IsValid() ? list.ToString() : std::string();
     } catch (const ContentError&) {
         return {};
     }
