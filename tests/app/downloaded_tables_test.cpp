@@ -137,3 +137,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadedTablesTest, testing::ValuesIn(Cases),
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+// Two cats with one bonus keep every rule of a row, but the cats' service cannot start with them.
+class DownloadsThatStopTheStartTest : public support::ShopperFixture {
+protected:
+    void BeforeFirstStart() override {
+        ASSERT_TRUE(engine::WriteFile(Home() / "Update/CatData",
+                                      Row("CatData", R"("CatId":103,"FixHouse":0,"CatBuff":3)",
+                                          R"("CatId":103,"FixHouse":0,"CatBuff":0)")));
+        ASSERT_TRUE(engine::WriteFile(Home() / "Update/MailData", TableBundle("MailData", "[]")));
+        ResManager::Ins().ReadDownloadDir();
+        AllowError("could not start with them");
+    }
+};
+
+TEST_F(DownloadsThatStopTheStartTest, AreAllSetAsideAndThePlayerIsToldInOneLine) {
+    ASSERT_TRUE(IsOpen("UI/MainBoard"));
+    EXPECT_TRUE(Logged("repeats an id or a bonus"));
+    for (const char* file : {"CatData", "MailData"}) {
+        EXPECT_TRUE(std::filesystem::exists(Home() / "Update/broken" / file)) << file;
+    }
+    Wait(1);
+    EXPECT_TRUE(ShowsKey("UPDATE_SET_ASIDE"));
+    EXPECT_GT(Utils::GetLocalJson("MailData").Count(), 0);
+}
+
+}  // namespace
+}  // namespace app
