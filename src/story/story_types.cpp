@@ -1,7 +1,6 @@
 #include "story/story_types.h"
 
 #include "engine/assets/type.h"
-#include "story/plot/plot_tables.h"
 #include "story/guide/block_click.h"
 #include "story/guide/dark_hole.h"
 #include "story/guide/follow_cat.h"
@@ -12,6 +11,7 @@
 #include "story/home_screen/main_board.h"
 #include "story/missions/main_task_item.h"
 #include "story/missions/plot_task_dialog.h"
+#include "story/plot/plot_tables.h"
 #include "story/views/aside_plot.h"
 #include "story/views/chat_box.h"
 #include "story/views/dialogue_character.h"

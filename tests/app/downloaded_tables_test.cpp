@@ -66,8 +66,8 @@ const Case Cases[] = {
     {"FreeCoins", "ShopCoinData", [] { return Row("ShopCoinData", R"("CostAmount":20)", R"("CostAmount":0)"); }, false},
     {"BeyondAPack", "ShopCoinData",
      [] { return Row("ShopCoinData", R"("BuyAmount":200)", R"("BuyAmount":2000000000)"); }, false},
-    {"NegativePack", "ShopGamePropData", [] { return Row("ShopGamePropData", R"("BuyAmount":3)", R"("BuyAmount":-3)"); },
-     false},
+    {"NegativePack", "ShopGamePropData",
+     [] { return Row("ShopGamePropData", R"("BuyAmount":3)", R"("BuyAmount":-3)"); }, false},
     {"UnknownBooster", "ShopGamePropData",
      [] { return Row("ShopGamePropData", R"("BuyItemId":301)", R"("BuyItemId":99999)"); }, false},
     {"UnknownCareItem", "ShopCatPropData",
@@ -145,9 +145,9 @@ namespace {
 class DownloadsThatStopTheStartTest : public support::ShopperFixture {
 protected:
     void BeforeFirstStart() override {
-        ASSERT_TRUE(engine::WriteFile(Home() / "Update/CatData",
-                                      Row("CatData", R"("CatId":103,"FixHouse":0,"CatBuff":3)",
-                                          R"("CatId":103,"FixHouse":0,"CatBuff":0)")));
+        ASSERT_TRUE(engine::WriteFile(
+            Home() / "Update/CatData",
+            Row("CatData", R"("CatId":103,"FixHouse":0,"CatBuff":3)", R"("CatId":103,"FixHouse":0,"CatBuff":0)")));
         ASSERT_TRUE(engine::WriteFile(Home() / "Update/MailData", TableBundle("MailData", "[]")));
         ResManager::Ins().ReadDownloadDir();
         AllowError("could not start with them");

@@ -11,14 +11,10 @@ using namespace framework;
 
 // Each member of each row of each table, changed alone to each of these, as a broken update server might send it.
 const std::pair<std::string_view, JToken> Wrongs[] = {
-    {"missing", JToken()},
-    {"null", JToken::Parse("[null]")[0]},
-    {"text", JToken("x")},
-    {"a broken list", JToken("2,")},
-    {"negative", JToken(-50)},
-    {"zero", JToken(0)},
-    {"huge", JToken(2'000'000'000)},
-    {"a fraction", JToken(1.5)},
+    {"missing", JToken()},           {"null", JToken::Parse("[null]")[0]},
+    {"text", JToken("x")},           {"a broken list", JToken("2,")},
+    {"negative", JToken(-50)},       {"zero", JToken(0)},
+    {"huge", JToken(2'000'000'000)}, {"a fraction", JToken(1.5)},
     {"a list", JArray{1}},
 };
 

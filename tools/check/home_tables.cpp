@@ -1,9 +1,9 @@
+#include "activities/sign_in/activity_dialog.h"
 #include "check/checks.h"
 #include "check/room_parts.h"
 #include "check/table.h"
 #include "home/cats/cat_service.h"
 #include "home/houses/house_service.h"
-#include "activities/sign_in/activity_dialog.h"
 
 namespace check {
 

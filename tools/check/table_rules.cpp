@@ -1,8 +1,8 @@
+#include "framework/tables/table_rules.h"
 #include "check/checks.h"
 #include "check/table.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
-#include "framework/tables/table_rules.h"
 
 namespace check {
 

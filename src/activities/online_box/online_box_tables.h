@@ -29,9 +29,7 @@ constexpr framework::Member PrizeMembers[] = {
 inline void CheckPrize(const framework::RowCheck& row) {
     if (row.Int("ID") != row.Position()) row.Fail("ID", fmt::format("must be {}", row.Position()));
 }
-constexpr framework::TableRules LuckyDrawRules{.name = "LuckyDrawData",
-                                               .members = PrizeMembers,
-                                               .leastRows = LuckyDrawService::CellCount,
-                                               .row = CheckPrize};
+constexpr framework::TableRules LuckyDrawRules{
+    .name = "LuckyDrawData", .members = PrizeMembers, .leastRows = LuckyDrawService::CellCount, .row = CheckPrize};
 
 }  // namespace activities::tables

@@ -1,8 +1,8 @@
 // What the daily tasks' rows must hold: one row for each kind of task.
 #pragma once
 
-#include "economy/inventory/item.h"
 #include "activities/tasks/task_service.h"
+#include "economy/inventory/item.h"
 #include "framework/tables/table_rules.h"
 
 namespace activities::tables {

@@ -86,7 +86,7 @@ std::optional<JArray> Flatten(const JArray& results) {
     }
     if (total > MostInAnAnswer) {
         Log::Warning("[TaviGameCenter] The pay results were refused whole, as they pay {} in all, more than {}", total,
-                   MostInAnAnswer);
+                     MostInAnAnswer);
         return std::nullopt;
     }
     return goods;

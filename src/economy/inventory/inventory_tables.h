@@ -45,10 +45,10 @@ constexpr std::pair<std::string_view, Member> Settings[] = {
 void CheckSetting(const framework::RowCheck& row);
 
 constexpr Member SettingMembers[] = {{.name = "Key", .kind = Kind::Text}};
-constexpr TableRules MiscConfigRules{.name = "MiscConfig",
-                                     .members = SettingMembers,
-                                     .row = CheckSetting,
-                                     .read = [](const framework::JToken& rows) { MiscConfig::Read(rows.AsArray()); }};
+constexpr TableRules MiscConfigRules{
+    .name = "MiscConfig", .members = SettingMembers, .row = CheckSetting, .read = [](const framework::JToken& rows) {
+        MiscConfig::Read(rows.AsArray());
+    }};
 
 constexpr Member UnlockMembers[] = {
     {.name = "ItemType", .isId = IsCountable},

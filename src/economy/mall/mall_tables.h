@@ -19,7 +19,11 @@ constexpr framework::Member ProductMembers[] = {
     {.name = "order", .least = std::numeric_limits<int>::min()},
     {.name = "usPrice", .kind = framework::Kind::Number},
     {.name = "cnPrice", .kind = framework::Kind::Number},
-    {.name = "payload", .kind = framework::Kind::Goods, .least = 1, .most = MostInAPack, .isId = IsGoodsKind,
+    {.name = "payload",
+     .kind = framework::Kind::Goods,
+     .least = 1,
+     .most = MostInAPack,
+     .isId = IsGoodsKind,
      .mostCount = MostGoods},
     {.name = "info", .kind = framework::Kind::Object},
 };

@@ -29,10 +29,8 @@ void RequireEveryKind(const framework::JToken& rows, ItemType first, ItemType la
 
 template <bool (*IsSold)(int)>
 constexpr Member ShelfMembers[] = {
-    {.name = "BuyItemId", .isId = IsSold},
-    {.name = "BuyAmount", .least = 1, .most = MostInAPack},
-    {.name = "CostItemId", .isId = IsCurrency},
-    {.name = "UnitAmount", .least = 1, .most = MostInAPack},
+    {.name = "BuyItemId", .isId = IsSold},         {.name = "BuyAmount", .least = 1, .most = MostInAPack},
+    {.name = "CostItemId", .isId = IsCurrency},    {.name = "UnitAmount", .least = 1, .most = MostInAPack},
     {.name = "Discount", .least = 1, .most = 100},
 };
 

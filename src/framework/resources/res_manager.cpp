@@ -53,7 +53,8 @@ void ResManager::ReadDownloadDir() {
 }
 
 bool ResManager::HasDownloads() const {
-    return std::ranges::any_of(downloadedFiles, [](const auto& entry) { return entry.first != PatchIndex::INDEX_FILE_NAME; });
+    return std::ranges::any_of(downloadedFiles,
+                               [](const auto& entry) { return entry.first != PatchIndex::INDEX_FILE_NAME; });
 }
 
 std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) const {

@@ -143,9 +143,11 @@ private:
         if (!value.IsArray()) return Fail(fmt::format("must be a list of goods, not {}", KindOf(value)));
         Count(value.Count(), "goods");
         for (const JToken& entry : value) {
-            const std::optional<int> kind = entry.IsArray() && entry.Count() == 2 ? WholeNumber(entry[0]) : std::nullopt;
+            const std::optional<int> kind =
+                entry.IsArray() && entry.Count() == 2 ? WholeNumber(entry[0]) : std::nullopt;
             const std::optional<int> amount = kind ? WholeNumber(entry[1]) : std::nullopt;
-            if (!amount) return Fail(fmt::format("goods are [kind, amount] in whole numbers, not {}", entry.ToString()));
+            if (!amount)
+                return Fail(fmt::format("goods are [kind, amount] in whole numbers, not {}", entry.ToString()));
             if (rule.isId && !rule.isId(*kind)) return Fail(fmt::format("there are no goods of kind {}", *kind));
             if (*amount < rule.least || *amount > rule.most) {
                 return Fail(fmt::format("an amount must be {}, not {}", RangeText(rule.least, rule.most), *amount));
@@ -221,8 +223,8 @@ std::vector<TableFault> CheckTable(const TableRules& rules, const JToken& table)
     std::vector<TableFault> faults;
     if (!table.IsArray()) return {{.what = fmt::format("it is {}, not a list of rows", KindOf(table))}};
     if (table.Count() < rules.leastRows || table.Count() > rules.mostRows) {
-        faults.push_back({.what = fmt::format("it must have {} rows, not {}", RangeText(rules.leastRows, rules.mostRows),
-                                              table.Count())});
+        faults.push_back({.what = fmt::format("it must have {} rows, not {}",
+                                              RangeText(rules.leastRows, rules.mostRows), table.Count())});
     }
     Lookups lookups{rules, table, {}};
     std::set<int> keys;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "economy/inventory/item.h"
+#include "framework/tables/table_rules.h"
 #include "home/cats/cat_info.h"
 #include "home/cats/cat_service.h"
-#include "framework/tables/table_rules.h"
 
 namespace home::tables {
 
@@ -19,11 +19,7 @@ constexpr int Id(auto value) {
 void CheckCatLevels(const framework::RowCheck& row);
 
 constexpr Member CatMembers[] = {
-    {.name = "CatId",
-     .least = 1,
-     .text = "CatName_{}",
-     .sprite = "Scene/i_cat_icon_{}",
-     .templ = "Cat/Cat_{}"},
+    {.name = "CatId", .least = 1, .text = "CatName_{}", .sprite = "Scene/i_cat_icon_{}", .templ = "Cat/Cat_{}"},
     {.name = "FixHouse", .least = 0, .most = 1},
     {.name = "CatBuff", .least = 0, .most = Id(CatBuff::WinExtraCoin), .text = "CatBuffDesc_{}"},
     {.name = "CatBuff", .text = "CatBuffDescNext_{}"},

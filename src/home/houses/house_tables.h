@@ -20,10 +20,7 @@ void CheckSlot(const framework::RowCheck& row);
 
 constexpr Member RoomMembers[] = {
     {.name = "RoomId", .least = 1, .text = "RoomName_{}", .templ = "Room/{}"},
-    {.name = "HouseId",
-     .least = 1,
-     .text = "HouseName_{}",
-     .sprite = "Scene/i_house_{}"},
+    {.name = "HouseId", .least = 1, .text = "HouseName_{}", .sprite = "Scene/i_house_{}"},
     {.name = "HouseId", .sprite = "Scene/i_house_select_{}"},
     {.name = "ItemId", .isId = economy::IsCountable},
     {.name = "Amount", .least = 1, .most = economy::MostInAPack},
@@ -57,12 +54,13 @@ constexpr Member SlotMembers[] = {
      .sprite = "DecorateType/i_decorate_type_{}"},
     {.name = "Cost", .kind = Kind::IntList, .least = 1, .most = economy::MostInAPack},
 };
-constexpr TableRules SlotRules{
-    .name = "FixedDecorate", .members = SlotMembers, .key = "DecorateId", .row = CheckSlot};
+constexpr TableRules SlotRules{.name = "FixedDecorate", .members = SlotMembers, .key = "DecorateId", .row = CheckSlot};
 
 constexpr Member ToyMembers[] = {
     {.name = "DecorateId", .sprite = "DecorateIcon/FreeDecorate/{}", .templ = "FreeDecorate/{}"},
-    {.name = "DecorateType", .least = static_cast<int>(DecorateType::Basin), .most = static_cast<int>(DecorateType::Bracket)},
+    {.name = "DecorateType",
+     .least = static_cast<int>(DecorateType::Basin),
+     .most = static_cast<int>(DecorateType::Bracket)},
     {.name = "Cost", .least = 0, .most = economy::MostInAPack},
     {.name = "ByAd", .least = 0, .most = 1, .optional = true},
 };

@@ -23,7 +23,8 @@ void CheckDialogue(const framework::RowCheck& row) {
     if (!listed || !expression) return;
     const int speaker = *listed == 0 ? PlayerId : *listed;
     // Logged against the members that name them.
-    const framework::JObject named{{"CharacterId", speaker}, {"Expression", fmt::format("{}/{}", speaker, *expression)}};
+    const framework::JObject named{{"CharacterId", speaker},
+                                   {"Expression", fmt::format("{}/{}", speaker, *expression)}};
     const framework::RowCheck check(named, row.Position(), row.Faults(), row.Lookup());
     check.Apply({.name = "CharacterId", .text = "Character_{}", .templ = "Character/character_{}"});
     check.Apply({.name = "Expression", .kind = Kind::Text, .sprite = "Character/{}"});
@@ -39,7 +40,8 @@ void CheckAction(const framework::RowCheck& row, PlotAction action) {
         case PlotAction::Interlude: return row.Apply({.name = "InterludeId", .templ = "Interlude/Interlude_{}"});
         case PlotAction::Decorate:
             row.Apply({.name = "DecorateId", .in = {"FixedDecorate", "DecorateId"}});
-            return row.Apply({.name = "DecorateItem", .least = DecorateAction::PlayersChoice, .most = 9, .optional = true});
+            return row.Apply(
+                {.name = "DecorateItem", .least = DecorateAction::PlayersChoice, .most = 9, .optional = true});
         case PlotAction::Aside: return row.Apply({.name = "AsideId", .text = "Aside_{}"});
         case PlotAction::AddCat: return row.Apply({.name = "CatId", .in = {"CatData", "CatId"}});
         case PlotAction::ToRoom: return row.Apply({.name = "ToRoom", .in = {"RoomData", "RoomId"}});

@@ -30,7 +30,9 @@ constexpr framework::TableRules PlotRules{
 
 constexpr Member StepMembers[] = {
     {.name = "BelongPlot", .in = {"PlotData", "PlotId"}},
-    {.name = "Action", .least = static_cast<int>(PlotAction::Dialogue), .most = static_cast<int>(PlotAction::Background)},
+    {.name = "Action",
+     .least = static_cast<int>(PlotAction::Dialogue),
+     .most = static_cast<int>(PlotAction::Background)},
 };
 constexpr framework::TableRules PlotStepRules{
     .name = "PlotStepData", .members = StepMembers, .leastRows = 1, .row = CheckStep};
