@@ -1,5 +1,12 @@
 #include "activities/activities_types.h"
 
+#include "activities/friend/friend_tables.h"
+#include "activities/mail/mail_tables.h"
+#include "activities/online_box/online_box_tables.h"
+#include "activities/sign_in/sign_tables.h"
+#include "activities/tasks/task_tables.h"
+#include "activities/wheel/spin_tables.h"
+
 #include "activities/achievements/achievement_cells.h"
 #include "activities/achievements/achievement_dialog.h"
 #include "activities/achievements/task_tab.h"
@@ -26,6 +33,11 @@ namespace activities {
 using engine::Types;
 
 void RegisterTypes() {
+    for (const framework::TableRules* rules :
+         {&tables::TaskRules, &tables::OnlineRewardRules, &tables::LuckyDrawRules, &tables::SpinRules,
+          &tables::SignRules, &tables::ActivityRules, &tables::MailRules, &tables::VisitRules}) {
+        framework::TableRules::Add(*rules);
+    }
     Types::Register<AchievementDecorateItem>("AchievementDecorateItem");
     Types::Register<AchievementCardItem>("AchievementCardItem");
     Types::Register<AchievementDialog>("AchievementDialog");

@@ -12,6 +12,7 @@
 #include "engine/system/engine.h"
 #include "framework/common/hooks.h"
 #include "framework/common/timer.h"
+#include "framework/resources/res_manager.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "framework/text/localization.h"
 #include "framework/text/localized_util.h"
@@ -30,6 +31,8 @@ namespace {
 // Patches stay off until there is a server for them.
 constexpr bool UpdatesEnabled = false;
 
+constexpr std::string_view DownloadsSetAside = "downloads set aside";
+
 constexpr std::pair<std::string_view, std::string_view> StorageProblemKeys[] = {
     // Writing
     {Preferences::WriteFailed, "SAVE_WRITE_FAILED"},
@@ -40,6 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> StorageProblemKeys[] = {
     {Preferences::CopyRestored, "SAVE_COPY_RESTORED"},
     {Preferences::SaveLost, "SAVE_LOST"},
     {Preferences::PartLost, "SAVE_PART_LOST"},
+    {DownloadsSetAside, "UPDATE_SET_ASIDE"},
 };
 
 void UseRemoteControl() {
@@ -47,13 +51,29 @@ void UseRemoteControl() {
     FocusManager::Ins().SetEnable(true);
 }
 
-bool LoadPlayer() {
+bool TryLoadPlayer() {
+    economy::MiscConfig::Load();
+    Services::LoadServices(AddPlayerServices);
+    // Only a start that read everything soundly may become the copy that stands in for a damaged save.
+    Engine::Get().Prefs().KeepAsSafetyCopy();
+    return true;
+}
+
+// No file in the download folder may stop every start: a start that fails with downloads is tried once more on the
+// built-in data alone. `withoutDownloads` is then set.
+bool LoadPlayer(bool& withoutDownloads) {
     try {
-        economy::MiscConfig::Load();
-        Services::LoadServices(AddPlayerServices);
-        // Only a start that read everything soundly may become the copy that stands in for a damaged save.
-        Engine::Get().Prefs().KeepAsSafetyCopy();
-        return true;
+        return TryLoadPlayer();
+    } catch (const std::exception& error) {
+        if (!ResManager::Ins().HasDownloads()) {
+            Log::Error("The player services could not be loaded: {}", error.what());
+            return false;
+        }
+        ResManager::Ins().SetAllAside(error.what());
+        withoutDownloads = true;
+    }
+    try {
+        return TryLoadPlayer();
     } catch (const std::exception& error) {
         Log::Error("The player services could not be loaded: {}", error.what());
         return false;
@@ -97,10 +117,12 @@ void StartUp::ConnectFramework() {
 }
 
 void StartUp::OnClientReady() {
-    if (!LoadPlayer()) {
+    bool withoutDownloads = false;
+    if (!LoadPlayer(withoutDownloads)) {
         CommonDialog::Alert(LocalizedUtil::T("SAVE_LOAD_FAILED"), [] { Engine::Get().RequestQuit(); });
         return;
     }
+    if (withoutDownloads) OnStorageProblem(std::string(DownloadsSetAside));
     updates.CheckUpdateIfNeed();
     if (Client::Ins->Config.SupportIAP) {
         LoginBoard::Show();

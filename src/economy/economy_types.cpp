@@ -3,6 +3,7 @@
 #include "economy/energy/strength_dialog.h"
 #include "economy/energy/strength_item.h"
 #include "economy/energy/strength_tip.h"
+#include "economy/inventory/inventory_tables.h"
 #include "economy/inventory/top_panel.h"
 #include "economy/mall/buy_limited_gift_dialog.h"
 #include "economy/mall/buy_normal_gift_dialog.h"
@@ -12,7 +13,9 @@
 #include "economy/mall/mall_dialog.h"
 #include "economy/mall/mall_items.h"
 #include "economy/mall/mall_tab.h"
+#include "economy/mall/mall_tables.h"
 #include "economy/mall/vip_dialog.h"
+#include "economy/pass/pass_tables.h"
 #include "economy/pass/passport_item.h"
 #include "economy/pass/vip_record_tip.h"
 #include "economy/pot/saving_pot_btn.h"
@@ -24,6 +27,7 @@
 #include "economy/rewards/show_box_dialog.h"
 #include "economy/shop/shop_dialog.h"
 #include "economy/shop/shop_items.h"
+#include "economy/shop/shop_tables.h"
 #include "engine/assets/type.h"
 
 namespace economy {
@@ -31,6 +35,12 @@ namespace economy {
 using engine::Types;
 
 void RegisterTypes() {
+    for (const framework::TableRules* rules :
+         {&tables::MiscConfigRules, &tables::ItemUnlockRules, &tables::LevelHardRules, &tables::ShopGamePropRules,
+          &tables::ShopCatPropRules, &tables::ShopCoinRules, &tables::ShopGiftRules, &tables::PassportRules,
+          &tables::OfflineProductRules}) {
+        framework::TableRules::Add(*rules);
+    }
     Types::Register<TopPanel>("TopPanel");
     Types::Register<ItemIcon>("ItemIcon");
     Types::Register<ItemAmount>("ItemAmount");

@@ -10,9 +10,11 @@
 #include "home/cat_figure/cat_decorate_record.h"
 #include "home/cat_figure/cat_pop.h"
 #include "home/cat_figure/ui_cat_lazy.h"
+#include "home/cats/cat_tables.h"
 #include "home/decorating/decorate_dialog.h"
 #include "home/decorating/decorate_item.h"
 #include "home/decorating/decorate_plot.h"
+#include "home/houses/house_tables.h"
 #include "home/photo/photo_dialog.h"
 #include "home/picker/house_item.h"
 #include "home/picker/room_item.h"
@@ -33,6 +35,11 @@
 namespace home {
 
 void RegisterTypes() {
+    for (const framework::TableRules* rules :
+         {&tables::CatRules, &tables::CatLevelRules, &tables::OutfitRules, &tables::CareItemRules, &tables::RoomRules,
+          &tables::SlotRules, &tables::ToyRules}) {
+        framework::TableRules::Add(*rules);
+    }
     Types::Register<CatDecorateItem>("CatDecorateItem");
     Types::Register<CatDecorateRecord>("CatDecorateRecord");
     Types::Register<CatIcon>("CatIcon");

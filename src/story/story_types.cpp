@@ -11,6 +11,7 @@
 #include "story/home_screen/main_board.h"
 #include "story/missions/main_task_item.h"
 #include "story/missions/plot_task_dialog.h"
+#include "story/plot/plot_tables.h"
 #include "story/views/aside_plot.h"
 #include "story/views/chat_box.h"
 #include "story/views/dialogue_character.h"
@@ -26,6 +27,8 @@ namespace story {
 using engine::Types;
 
 void RegisterTypes() {
+    framework::TableRules::Add(tables::PlotRules);
+    framework::TableRules::Add(tables::PlotStepRules);
     Types::Register<MainBoard>("MainBoard");
     Types::Register<PlotTaskDialog>("PlotTaskDialog");
     Types::Register<MainTaskItem>("MainTaskItem");

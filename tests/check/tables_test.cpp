@@ -12,14 +12,16 @@ struct Fault {
 
 TEST(TableCheck, ReportsEachSpoiledRowWithItsFileAndLine) {
     const Fault faults[] = {
-        {"CatData", R"("CatId": 104)", R"("CatId": 109)", R"(there is no template "Cat/Cat_109")"},
-        {"FixedDecorate", R"("DecorateId": 302)", R"("DecorateId": 301)", R"("DecorateId" 301 is there twice)"},
-        {"SpinData", R"("ItemId": 101)", R"("ItemId": 7)", "there is no item 7"},
-        {"SignData", R"("Amount")", R"("Count")", R"("Amount" must be a number)"},
-        {"MailData", "Mail_102", "Mail_0", R"(there is no text "Mail_0")"},
-        {"PlotStepData", R"("AddMail": )", R"("AddMail": 9)", R"(MailData has no row with "MailId" 9)"},
-        {"OfflineIAP", R"("Product_Vip")", R"("Vip")", R"(there is no text "Vip")"},
-        {"CatDecorateData", R"("Id": 101)", R"("Id": 99)", R"(there is no sprite "CatDecorate/99")"},
+        {"CatData", R"("CatId": 104)", R"("CatId": 109)", R"(row 2, "CatId": there is no template "Cat/Cat_109")"},
+        {"FixedDecorate", R"("DecorateId": 302)", R"("DecorateId": 301)", R"(row 2, "DecorateId": 301 is there twice)"},
+        {"SpinData", R"("ItemId": 101)", R"("ItemId": 7)", R"(row 1, "ItemId": 7 is not a kind that it can be)"},
+        {"SignData", R"("Amount")", R"("Count")", R"(row 1, "Amount": is missing)"},
+        {"MailData", "Mail_102", "Mail_0", R"(row 2, "DescKey": there is no text "Mail_0")"},
+        {"PlotStepData", R"("AddMail": )", R"("AddMail": 9)",
+         R"(row 68, "AddMail": MailData has no row with "MailId" 9)"},
+        {"OfflineIAP", R"("Product_Vip")", R"("Vip")", R"(row 14, "name": there is no text "Vip")"},
+        {"CatDecorateData", R"("Id": 101)", R"("Id": 99)", R"(row 1, "Id": there is no picture "CatDecorate/99")"},
+        {"RoomData", R"("RoomId": 102)", R"("RoomId": 102)", "FixedDecorate does not give it its template's slot"},
     };
     const engine::Engine running({});
     const support::TemporaryFolder project;

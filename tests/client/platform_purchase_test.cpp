@@ -153,6 +153,23 @@ TEST_F(PlatformPurchaseTest, AnImplausibleCountOrAmountIsSkippedAndTheRestArrive
     EXPECT_EQ(Coins(), 120);
 }
 
+TEST_F(PlatformPurchaseTest, AFractionIsRefusedAndAnAnswerThatPaysTooMuchInAllIsRefusedWhole) {
+    platform.Pay(R"({"payload":[[102,99.9]],"count":1},{"payload":[[102,60]],"count":1.5},)"
+                 R"({"payload":[[101,60]],"count":1})");
+    AnnounceResult();
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_TRUE(Logged("99.9 is not a whole amount"));
+    EXPECT_TRUE(Logged("a count of 1.5"));
+
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += std::string(i ? "," : "") + R"({"payload":[[101,100000]],"count":99})";
+    platform.Pay(many);
+    AnnounceResult();
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_TRUE(Logged("refused whole"));
+}
+
 TEST_F(PlatformPurchaseTest, BackgroundResultsGrantEveryKindOfGoods) {
     platform.Pay(R"({"payload":[[101,60],[999,1]],"count":2},"rubbish",{"payload":[[502,1.5],[1002,1]],"count":1})");
     AnnounceResult();

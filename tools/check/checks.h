@@ -14,11 +14,11 @@ void CheckSources(const std::filesystem::path& project);
 // Every level is there, and nothing in its file keeps it from being won.
 void CheckLevels();
 
-// The rows of the tables in the project's data folder are complete, and what they name exists.
+// Every table in the project's data folder keeps the rules that a download of it must keep.
+void CheckTableRules(const std::filesystem::path& project);
+// What only the whole content shows: that each room's template and its table agree, and that the story can be finished.
 void CheckHomeTables(const std::filesystem::path& project);
-void CheckActivityTables(const std::filesystem::path& project);
 void CheckStoryTables(const std::filesystem::path& project);
-void CheckEconomyTables(const std::filesystem::path& project);
 
 void RequireAsset(engine::AssetKind kind, const std::string& name, std::string_view where);
 

@@ -24,10 +24,9 @@ int main(int argc, char** argv) {
     Localization::Use(LanguageEnum::en);
     check::CheckTemplates();
     check::CheckSources(argv[1]);
+    check::CheckTableRules(argv[1]);
     check::CheckHomeTables(argv[1]);
-    check::CheckActivityTables(argv[1]);
     check::CheckStoryTables(argv[1]);
-    check::CheckEconomyTables(argv[1]);
     check::CheckLevels();
     return faults.empty() ? 0 : 1;
 }

@@ -29,7 +29,8 @@ std::string FileOf(std::string_view table) {
     return fmt::format("data/tables/{}.json", table);
 }
 
-// The JSON tree keeps no lines, so a row is known by the brace that opens its line.
+}  // namespace
+
 std::vector<int> RowLines(std::string_view text) {
     std::vector<int> lines;
     int number = 0;
@@ -39,8 +40,6 @@ std::vector<int> RowLines(std::string_view text) {
     }
     return lines;
 }
-
-}  // namespace
 
 int Row::Int(std::string_view column) const {
     return ValueOf(Json.Get(column).GetInt(), column, "a number");

@@ -15,6 +15,10 @@ constexpr int Id(Enum value) {
     return static_cast<int>(value);
 }
 
+// The line of each row of a table's source file. The JSON tree keeps no lines, so a row is known by the brace that
+// opens its line.
+std::vector<int> RowLines(std::string_view text);
+
 class Row {
 public:
     Row(const framework::JToken& values, std::string fileAndLine) : Json(values), where(std::move(fileAndLine)) {}

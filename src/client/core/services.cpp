@@ -16,6 +16,8 @@ constexpr float SaveInterval = 60;
 
 struct Registry {
     std::vector<std::unique_ptr<IOnlyLoadService>> services;
+    // Those of a load that failed: their timers may still run, so they live on, unused, until the run ends.
+    std::vector<std::unique_ptr<IOnlyLoadService>> retired;
     std::vector<IService*> serviceList;
     bool loaded = false;
     bool saveRequested = false;
@@ -42,7 +44,16 @@ protected:
 
 void Services::LoadServices(const Action& addServices) {
     if (IsLoaded()) return;
-    addServices();
+    try {
+        addServices();
+    } catch (...) {
+        // So that a second try, on other tables, starts from nothing.
+        Registry& registry = PerRun<Registry>();
+        std::ranges::move(registry.services, std::back_inserter(registry.retired));
+        registry.services.clear();
+        registry.serviceList.clear();
+        throw;
+    }
     PerRun<Registry>().loaded = true;
 
     Object* object = Object::Create("Services[auto]");

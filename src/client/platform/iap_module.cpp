@@ -10,6 +10,7 @@
 #include "economy/mall/mall_service.h"
 #include "economy/pass/passport_service.h"
 #include "framework/common/time_util.h"
+#include "framework/common/utils.h"
 #include "framework/resources/resources.h"
 #include "framework/text/localized_util.h"
 #include "framework/ui/dialogs/common_tip.h"
@@ -23,6 +24,16 @@ namespace {
 
 IAPItemType TypeOfEntry(const JToken& entry) {
     return entry[0].AsEnum<IAPItemType>();
+}
+
+// Read as a table, so that a download of it is held to its rules. Without one, the platform's list is used.
+std::string OfflineList() {
+    try {
+        const JToken list = Utils::GetLocalJson("OfflineIAP");
+        return list.IsValid() ? list.ToString() : std::string();
+    } catch (const ContentError&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ void IAPModule::UpdateProducts(Action completion) {
         for (const TaviGamePayOrder& order : orders) Products[order.ID] = std::make_shared<IAPProduct>(order);
         completion();
     };
-    TaviGamePayOrder::GetOrderList(Bind(this, rebuild), UResources::Load<std::string>("OfflineIAP").value_or(""));
+    TaviGamePayOrder::GetOrderList(Bind(this, rebuild), OfflineList());
 }
 
 ProductList IAPModule::GetProductList() const {

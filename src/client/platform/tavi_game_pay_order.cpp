@@ -1,5 +1,7 @@
 #include "client/platform/tavi_game_pay_order.h"
 
+#include <cmath>
+
 #include "client/platform/tavi_game_center.h"
 
 namespace client {
@@ -17,12 +19,41 @@ JObject AccountParams() {
 // Every order that the game makes is for one unit, and no store sells a hundred of one thing in one go.
 constexpr int MostUnitsInAnOrder = 99;
 // The largest pack in the catalogue holds 7,000 diamonds.
-constexpr double MostOfAnItemInAUnit = 100'000;
+constexpr std::int64_t MostOfAnItemInAUnit = 100'000;
+// What one answer may pay in all, of every kind together: a few of the biggest packs.
+constexpr std::int64_t MostInAnAnswer = 10 * MostOfAnItemInAUnit;
 
+// Free energy comes in hours, of which a part may be sold; everything else is counted in whole ones.
+constexpr int FreeEnergyHours = 502;
+
+bool IsWhole(const JToken& number) {
+    return number.IsNumber() && std::floor(number.AsDouble()) == number.AsDouble();
+}
+
+// An order's goods as the catalogue lists them. How much an order may deliver is the catalogue's business.
 bool IsGoodsEntry(const JToken& entry) {
-    if (!entry.IsArray() || entry.Count() != 2 || !entry[0].IsNumber() || !entry[1].IsNumber()) return false;
-    const double amount = entry[1].AsDouble();
-    return amount > 0 && amount <= MostOfAnItemInAUnit;
+    return entry.IsArray() && entry.Count() == 2 && IsWhole(entry[0]) && entry[1].IsNumber();
+}
+
+// What is wrong with one paid result, or nothing.
+std::optional<std::string> FaultOf(const JToken& result) {
+    const JArray payload = result.Get("payload").OptArray();
+    if (payload.Count() == 0) return "it pays nothing";
+    for (const JToken& entry : payload) {
+        if (!IsGoodsEntry(entry)) return fmt::format("{} is not a [type, amount] pair", entry.ToString());
+        const double amount = entry[1].AsDouble();
+        if (!IsWhole(entry[1]) && entry[0].AsInt() != FreeEnergyHours) {
+            return fmt::format("{} is not a whole amount", entry[1].ToString());
+        }
+        if (amount <= 0 || amount > MostOfAnItemInAUnit) {
+            return fmt::format("an amount of {} is not 1 to {}", entry[1].ToString(), MostOfAnItemInAUnit);
+        }
+    }
+    const JToken count = result.Get("count");
+    if (count.IsValid() && (!IsWhole(count) || count.AsDouble() < 1 || count.AsDouble() > MostUnitsInAnOrder)) {
+        return fmt::format("a count of {} is not a whole 1 to {}", count.ToString(), MostUnitsInAnOrder);
+    }
+    return std::nullopt;
 }
 
 std::vector<TaviGamePayOrder> ReadOrders(const JArray& list, bool isOffline) {
@@ -37,22 +68,26 @@ std::vector<TaviGamePayOrder> ReadOrders(const JArray& list, bool isOffline) {
     return orders;
 }
 
-JArray Flatten(const JArray& results) {
+// A result that is wrong is left out whole, and the others arrive; an answer that pays more in all than one answer
+// may is refused whole, as no server of ours sends that much at once.
+std::optional<JArray> Flatten(const JArray& results) {
     JArray goods;
+    double total = 0;
     for (const JToken& result : results) {
-        const JArray payload = result.Get("payload").OptArray();
-        if (payload.Count() == 0 || !std::ranges::all_of(payload, IsGoodsEntry)) {
-            Log::Warning("[TaviGameCenter] Pay result skipped: {}", result.ToString());
+        if (const std::optional<std::string> fault = FaultOf(result)) {
+            Log::Warning("[TaviGameCenter] A pay result was refused, as {}: {}", *fault, result.ToString());
             continue;
         }
         const int count = result["count"].OptInt(1);
-        if (count > MostUnitsInAnOrder) {
-            Log::Warning("[TaviGameCenter] Pay result with an implausible count skipped: {}", count);
-            continue;
-        }
+        for (const JToken& entry : result["payload"]) total += count * entry[1].AsDouble();
         for (int left = count; left > 0; --left) {
-            for (const JToken& entry : payload) goods.Add(entry.Copy());
+            for (const JToken& entry : result["payload"]) goods.Add(entry.Copy());
         }
+    }
+    if (total > MostInAnAnswer) {
+        Log::Warning("[TaviGameCenter] The pay results were refused whole, as they pay {} in all, more than {}", total,
+                     MostInAnAnswer);
+        return std::nullopt;
     }
     return goods;
 }
@@ -83,7 +118,7 @@ void TaviGamePayOrder::GetPayResult(GoodsHandler callback) {
     TaviGameCenter::RequestAPI("Order.GetPayResult", AccountParams(),
                                [callback = std::move(callback)](const PlatformReply& reply) {
                                    const std::optional<JArray> results = reply.payload.GetArray();
-                                   callback(results ? GoodsReply(Flatten(*results)) : std::nullopt);
+                                   callback(results ? Flatten(*results) : std::nullopt);
                                });
 }
 

@@ -64,6 +64,15 @@ constexpr bool IsItemKind(ItemType type) {
     return std::ranges::any_of(EnumNames(type), [&](const auto& kind) { return kind.value == type; });
 }
 
+// The most of one kind that a pack, a price or a reward may hold: the biggest in the game holds 7,000 diamonds.
+constexpr int MostInAPack = 100'000;
+
+// A kind that the inventory counts. Energy is not: it is paid in time.
+constexpr bool IsCountable(int kind) {
+    const auto type = static_cast<ItemType>(kind);
+    return IsItemKind(type) && type < ItemType::Energy;
+}
+
 struct Item {
     Item() = default;
     Item(ItemType type, int amount) : Type(type), Amount(amount) {}

@@ -5,9 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "framework/json/json_shape.h"
 #include "framework/resources/resources.h"
 #include "framework/storage/encrypted_prefs.h"
+#include "framework/tables/table_rules.h"
 
 namespace framework {
 
@@ -41,11 +41,12 @@ JToken Utils::GetLocalJson(std::string_view key) {
 void Utils::ReadTable(std::string_view key, const std::function<void(const JToken&)>& read) {
     const auto parse = [&](std::string_view text) {
         JToken table = JToken::Parse(text);
-        // Every reader of a table was written for the built-in one: a download of another shape would break it later.
+        // A download is taken only when it means what its service will read it as; the built-in table was checked
+        // against the same rules when the game was built.
         if (ResManager::Ins().IsDownloaded(key)) {
-            if (const std::optional<std::string> builtIn = Assets::ReadBuiltInText(key)) {
-                RequireShapeOf(table, JToken::Parse(*builtIn));
-            }
+            const TableRules* rules = TableRules::Find(key);
+            if (!rules) throw ContentError("no rules say what its rows must hold");
+            RequireRules(*rules, table);
         }
         read(table);
         return true;

@@ -5,8 +5,25 @@
 #include "engine/system/engine.h"
 #include "framework/common/lasting_object.h"
 #include "framework/resources/bundle.h"
+#include "framework/resources/patch_index.h"
 
 namespace framework {
+
+namespace {
+
+// "templates/UI/Shop.xml" serves "UI/Shop", and "templates/Scenes/Fair.xml" the scene "Fair".
+bool Serves(std::string_view file, std::string_view path) {
+    const std::size_t folderEnd = file.find('/');
+    if (folderEnd == std::string_view::npos) return false;
+    std::string_view resource = file.substr(folderEnd + 1);
+    const std::size_t dot = resource.rfind('.');
+    if (dot != std::string_view::npos && resource.find('/', dot) == std::string_view::npos) {
+        resource = resource.substr(0, dot);
+    }
+    return resource == path || (resource.ends_with(path) && resource[resource.size() - path.size() - 1] == '/');
+}
+
+}  // namespace
 
 ResManager& ResManager::Ins() {
     return Lasting<ResManager>("ResManager(AUTO)");
@@ -33,6 +50,11 @@ void ResManager::ReadDownloadDir() {
     for (const auto& entry : std::filesystem::directory_iterator(FullDownloadDir(), ignored)) {
         if (entry.is_regular_file(ignored)) downloadedFiles.emplace(entry.path().filename(), entry.path());
     }
+}
+
+bool ResManager::HasDownloads() const {
+    return std::ranges::any_of(downloadedFiles,
+                               [](const auto& entry) { return entry.first != PatchIndex::INDEX_FILE_NAME; });
 }
 
 std::optional<std::filesystem::path> ResManager::ReqFile(std::string_view name) const {
@@ -76,12 +98,29 @@ void ResManager::GiveUp(std::string_view path, std::string_view reason) {
     Log::Error("The download {} does not load, so it was set aside for the built-in resource: {}", name, reason);
 }
 
+std::filesystem::path ResManager::SetAsideFile(std::string_view name) {
+    return FullDownloadDir() / "broken" / name;
+}
+
 void ResManager::SetAside(const std::string& name) {
-    const std::filesystem::path aside = FullDownloadDir() / "broken";
     std::error_code ignored;  // If it cannot be moved, it is only ignored until the next start.
-    std::filesystem::create_directories(aside, ignored);
-    std::filesystem::rename(FullDownloadDir() / name, aside / name, ignored);
+    std::filesystem::create_directories(SetAsideFile(name).parent_path(), ignored);
+    std::filesystem::rename(FullDownloadDir() / name, SetAsideFile(name), ignored);
     if (const auto found = downloadedFiles.find(name); found != downloadedFiles.end()) downloadedFiles.erase(found);
+}
+
+void ResManager::SetAllAside(std::string_view reason) {
+    for (const auto& [path, files] : mounted) {
+        for (const std::string& file : files) Assets::Unmount(file);
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, file] : downloadedFiles) {
+        // The index says what was fetched, and so what is not to be fetched again.
+        if (name != PatchIndex::INDEX_FILE_NAME) names.push_back(name);
+    }
+    for (const std::string& name : names) SetAside(name);
+    Log::Error("The downloads were set aside, as the game could not start with them: {}", reason);
+    ReadDownloadDir();
 }
 
 void ResManager::Open(const std::filesystem::path& file, std::string_view path) {
@@ -95,7 +134,11 @@ void ResManager::Open(const std::filesystem::path& file, std::string_view path) 
             throw std::runtime_error(fmt::format("it does not list {} among its assets", asset));
         }
         std::vector<std::string> files;
-        for (const auto& [name, content] : bundle.files) files.push_back(name);
+        for (const auto& [name, content] : bundle.files) {
+            // Or a bundle named for one resource could stand in for another, past the checks that other one gets.
+            if (!Serves(name, path)) throw std::runtime_error(fmt::format("it holds {}, which is not its own", name));
+            files.push_back(name);
+        }
         Assets::Mount(std::move(bundle.files));
         mounted.emplace(path, std::move(files));
     } catch (const std::runtime_error& error) {

@@ -23,7 +23,13 @@ public:
     // Empty in a run that has no data folder.
     static std::filesystem::path FullDownloadDir();
 
+    // Where a download of that name goes when it is set aside.
+    static std::filesystem::path SetAsideFile(std::string_view name);
+    // Sets every download aside, for a start that cannot be made with them.
+    void SetAllAside(std::string_view reason);
+
     void ReadDownloadDir();
+    bool HasDownloads() const;
     std::optional<std::filesystem::path> ReqFile(std::string_view name) const;
     // A downloaded file's bytes; nothing when it is missing or bigger than any resource can be.
     static std::optional<std::string> ReadDownload(const std::filesystem::path& file);

@@ -22,8 +22,12 @@ bool Matches(const Patch& patch, std::string_view bytes) {
 
 bool IsInPlace(const Patch& patch) {
     if (patch.NeedDelete()) return !ReadFile(Downloaded(patch.Name));
-    const std::optional<std::string> bytes = ResManager::ReadDownload(Downloaded(patch.Name));
-    return bytes && Matches(patch, *bytes);
+    // A download that was set aside as broken stays there: fetching the same bytes again would only break again.
+    for (const fs::path& file : {Downloaded(patch.Name), ResManager::SetAsideFile(patch.Name)}) {
+        const std::optional<std::string> bytes = ResManager::ReadDownload(file);
+        if (bytes && Matches(patch, *bytes)) return true;
+    }
+    return false;
 }
 
 std::optional<JObject> Decipher(std::string_view text) {

@@ -8,17 +8,29 @@
 #include "framework/common/utils.h"
 #include "framework/framework_types.h"
 #include "framework/json/json.h"
+#include "framework/tables/table_rules.h"
 #include "support/engine_fixture.h"
 #include "support/temporary_folder.h"
 
 namespace framework {
 namespace {
 
+// The booster shelf's rules, as far as these tests need them.
+constexpr Member ShelfMembers[] = {
+    {.name = "BuyItemId", .least = 1},
+    {.name = "BuyAmount", .least = 1, .most = 100},
+    {.name = "CostItemId", .least = 1},
+    {.name = "UnitAmount", .least = 1, .most = 1000},
+    {.name = "Discount", .least = 1, .most = 100},
+};
+constexpr TableRules ShelfRules{.name = "ShopGamePropData", .members = ShelfMembers, .leastRows = 1};
+
 class ResourcesTest : public support::EngineFixture {
 protected:
     ResourcesTest() {
         running.emplace(EngineSetup{.dataFolder = folder.Path()});
         framework::RegisterTypes();
+        TableRules::Add(ShelfRules);
     }
     ~ResourcesTest() override { running.reset(); }
 
@@ -128,10 +140,13 @@ TEST_F(ResourcesTest, ADownloadedTableMayChangeValuesAndAddRowsAndMembers) {
     const JToken table = Utils::GetLocalJson("ShopGamePropData");
     EXPECT_EQ(table.Count(), 3);
     EXPECT_EQ(table[0]["UnitAmount"].AsInt(), 250);
-    // The built-in settings give their values as numbers and as text.
-    Download("MiscConfig", BundleOf("MiscConfig", "resources/MiscConfig.txt",
-                                    R"([{"Key": "MaxStrength", "Value": "7"}, {"Key": "Other", "Value": 1}])"));
-    EXPECT_EQ(Utils::GetLocalJson("MiscConfig")[0]["Value"].AsString(), "7");
+}
+
+TEST_F(ResourcesTest, ADownloadedTableWithoutRulesIsNotTaken) {
+    const std::string builtIn = Utils::GetLocalJson("ShopCoinData").ToString();
+    Download("ShopCoinData", BundleOf("ShopCoinData", "resources/ShopCoinData.txt", "[]"));
+    EXPECT_EQ(Utils::GetLocalJson("ShopCoinData").ToString(), builtIn);
+    ExpectError("no rules say what its rows must hold");
 }
 
 // A record of the shop's boosters, keyed by what it sells.
