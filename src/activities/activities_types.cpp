@@ -22,6 +22,7 @@
 #include "activities/postcards/post_card_dialog.h"
 #include "activities/sign_in/activity_dialog.h"
 #include "activities/sign_in/sign_dialog.h"
+#include "activities/sign_in/sign_service.h"
 #include "activities/tasks/event_record_dialog.h"
 #include "activities/tasks/task_item.h"
 #include "activities/wheel/spin_dialog.h"
@@ -63,6 +64,7 @@ void RegisterTypes() {
     Types::Register<UpSpinRate>("UpSpinRate");
     Types::Register<EventRecordDialog>("EventRecordDialog");
     Types::Register<TaskItem>("TaskItem");
+    CalendarDialogs::Get() = {.showSign = SignDialog::Show, .showEvent = ActivityDialog::Show};
 }
 
 }  // namespace activities

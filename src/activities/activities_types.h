@@ -1,4 +1,4 @@
-// Makes this folder's components known to templates.
+// Makes this folder's components known to templates, and its screens to its rules.
 #pragma once
 
 namespace activities {

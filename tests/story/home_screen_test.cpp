@@ -1,5 +1,6 @@
 #include "activities/online_box/online_box_service.h"
 #include "activities/sign_in/activity_service.h"
+#include "economy/inventory/misc_config.h"
 #include "economy/mall/limited_gift_item.h"
 #include "story/home_screen/main_board.h"
 #include "story/story_fixture.h"
@@ -22,21 +23,14 @@ protected:
 };
 
 TEST_F(HomeScreen, AFeatureArrivesAtItsLevelAndIntroducesItselfOnce) {
-    // The login event waits for today's sign-in, which arrives at the same level.
-    const std::tuple<int, std::string_view, std::string_view, std::string_view> features[] = {
-        {9, "Activity", "UI/ActivityDialog", "UI/SignDialog"},
-        {25, "LuckyDraw", "UI/LuckyDrawDialog", ""},
-        {40, "Wheel", "UI/SpinDialog", ""}};
-    for (const auto& [level, button, dialog, before] : features) {
+    const std::tuple<int, std::string_view, std::string_view> features[] = {
+        {9, "Activity", "UI/ActivityDialog"}, {25, "LuckyDraw", "UI/LuckyDrawDialog"}, {40, "Wheel", "UI/SpinDialog"}};
+    for (const auto& [level, button, dialog] : features) {
         SCOPED_TRACE(button);
         ReachLevel(level - 1);
         EXPECT_FALSE(FindControl(button));
 
         ReachLevel(level);
-        if (!before.empty()) {
-            EXPECT_TRUE(IsOpen(before) && !IsOpen(dialog));
-            CloseDialogs();
-        }
         EXPECT_TRUE(IsOpen(dialog));
         EXPECT_FALSE(FindControl("Level"));
         MainBoard::Ins()->AutoLevelClick();
@@ -52,16 +46,28 @@ TEST_F(HomeScreen, AFeatureArrivesAtItsLevelAndIntroducesItselfOnce) {
     EXPECT_TRUE(Services::OnlineBox->CanReceive());
 }
 
-TEST_F(HomeScreen, TheCalendarsWaitUnderALevelUntilTheHomeScreenIsBack) {
-    ReachLevel(9);
-    ASSERT_TRUE(IsOpen("UI/SignDialog"));
-    framework::ModMenu::Ins()->BackTo(MainBoard::Group());
-    const framework::UIGroup level = framework::ModMenu::Ins()->Cover({"Plot/Block"});
+// Its week has begun and today is signed, but the player has never been shown it.
+TEST_F(HomeScreen, TheLoginEventIntroducesItselfAtItsLevelEvenWhenTodayIsSigned) {
+    Services::Activity->SignIn();
+    Services::Common->Level = economy::MiscConfig::Unlock_Activity;
+    framework::ModMenu::Ins()->Cover({"Plot/Block"}).BackThis();
+    Wait(0.45f);
+    EXPECT_FALSE(IsOpen("UI/ActivityDialog"));
+    Wait(0.1f);
+    EXPECT_TRUE(IsOpen("UI/ActivityDialog"));
+
+    // The day's sign-in is looked at when the game starts, and not on the way back from a level.
+    CloseDialogs();
+    Wait(2);
+    EXPECT_FALSE(IsOpen("UI/SignDialog"));
+    ReturnFromPage();
+    EXPECT_FALSE(IsOpen("UI/ActivityDialog"));
+
+    Restart();
+    EXPECT_TRUE(session.WaitFor([] { return IsOpen("UI/SignDialog"); }, 1));
+    CloseDialogs();
     Wait(2);
     EXPECT_FALSE(IsOpen("UI/ActivityDialog"));
-    level.BackThis();
-    Wait(1);
-    EXPECT_TRUE(IsOpen("UI/ActivityDialog"));
 }
 
 TEST_F(HomeScreen, TheLoginEventsButtonGoesForGoodWithTheEvent) {

@@ -24,8 +24,7 @@ Ref<match3::LevelStep> ShownStep() {
 
 bool FollowLevelHelp(Session& session) {
     const Ref<match3::LevelStep> step = ShownStep();
-    // One that waits for its moment lets the board be played as usual.
-    if (!step || step->IsWaiting()) return false;
+    if (!step) return false;
     session.Wait(ReadingTime);
     if (!step) return false;
 

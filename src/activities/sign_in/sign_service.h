@@ -4,8 +4,17 @@
 #include <cstdint>
 
 #include "client/core/service.h"
+#include "engine/core/ref.h"
 
 namespace activities {
+
+// The dialogs of the two calendars, for the rules below, which know no screen. The folder fills them in as it registers
+// its types.
+struct CalendarDialogs {
+    static CalendarDialogs& Get();
+
+    engine::Action showSign = [] {}, showEvent = [] {};
+};
 
 class SignService : public client::IOnlyLoadService {
 public:
@@ -27,8 +36,6 @@ private:
     // Zero before the first sign-in.
     std::int64_t lastSignTime = 0;
     int signedCount = 0;
-    // Standing in the pop-up queue.
-    bool signWaiting = false, eventWaiting = false;
 };
 
 }  // namespace activities

@@ -66,8 +66,7 @@ public:
     // Replaces the step that is showing with the next one.
     void ShowHelpStep() override;
     void HideHelp() override;
-    bool IsHelpShown() const { return helpObj && !IsHelpWaiting(); }
-    bool IsHelpWaiting() const;
+    bool IsHelpShown() const { return helpObj; }
     std::optional<SwapDirection> CheckItemLimitMoveInGame(int nodeIndex) const override;
 
     // ---- The level's end

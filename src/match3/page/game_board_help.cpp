@@ -3,7 +3,6 @@
 #include "match3/board/board.h"
 #include "match3/page/game_board.h"
 #include "match3/tutorial/level_helper.h"
-#include "match3/tutorial/level_step.h"
 
 namespace match3 {
 
@@ -16,14 +15,7 @@ void GameBoard::CheckShowHelp() {
     ShowHelpStep();
 }
 
-// A step that waits for its moment outlasts the moves made meanwhile.
-bool GameBoard::IsHelpWaiting() const {
-    const LevelStep* step = helpObj ? helpObj->Get<LevelStep>() : nullptr;
-    return step && step->IsWaiting();
-}
-
 void GameBoard::ShowHelpStep() {
-    if (IsHelpWaiting()) return;
     HideHelp();
     if (!isShowHelp) return;
     const std::string path = LevelHelper::GetHelpAssetPath(board->levelLoader.Level, ++helpStep);
@@ -36,7 +28,7 @@ void GameBoard::ShowHelpStep() {
 }
 
 void GameBoard::HideHelp() {
-    if (helpObj && !IsHelpWaiting()) helpObj->DestroyNow();
+    if (helpObj) helpObj->DestroyNow();
 }
 
 std::optional<SwapDirection> GameBoard::CheckItemLimitMoveInGame(int nodeIndex) const {

@@ -5,7 +5,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/ease.h"
 #include "match3/board/board.h"
-#include "match3/board/hint_search.h"
 #include "match3/page/game_board.h"
 
 namespace match3 {
@@ -33,7 +32,6 @@ void LevelStep::Describe(Type<LevelStep>& type) {
     type.Field("cells", &LevelStep::cells);
     type.Field("showing", &LevelStep::showing);
     type.Field("control", &LevelStep::control);
-    type.Field("moment", &LevelStep::moment);
     type.Handler("OnNextClick", &LevelStep::OnNextClick);
 }
 
@@ -52,9 +50,6 @@ std::optional<LevelStep::Gesture> LevelStep::Wanted() const {
 
 void LevelStep::Place() {
     if (GetObject()->IsMarkedForDestruction() || (control.empty() && !Board::Ins())) return;
-    if (IsWaiting()) hasCome = HasMomentCome();
-    for (Object* part : GetObject()->Children()) part->SetActive(!IsWaiting());
-    if (IsWaiting()) return;
     shade->holes = Holes();
     shade->openings = Openings();
 
@@ -64,14 +59,6 @@ void LevelStep::Place() {
     age += Time::Delta();
     const float slide = Clamp01((std::fmod(age, HandPeriod) - SlideStart) / SlideTime);
     hand->SetPosition(Lerp(gesture->from, gesture->to, Evaluate(Ease::InOutSine, slide)));
-}
-
-// "No match in sight" is said only of a board at rest on which no swap makes a line.
-bool LevelStep::HasMomentCome() const {
-    const Board& board = *Board::Ins();
-    if (board.state != GameState::WaitingUserSwap || board.lockSwap) return false;
-    RandomSource anyOrder;
-    return GetHintByColor(board, anyOrder).empty();
 }
 
 std::vector<Rect> LevelStep::Holes() const {

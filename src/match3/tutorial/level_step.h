@@ -20,14 +20,6 @@ constexpr auto EnumNames(HelpTask) {
         {{"Read", Read}, {"Swap", Swap}, {"TapControl", TapControl}, {"TapCell", TapCell}});
 }
 
-// When a step comes up: at once, or once what it speaks of is on the board.
-enum class HelpMoment { Now, NoMatchInSight };
-
-constexpr auto EnumNames(HelpMoment) {
-    using enum HelpMoment;
-    return std::to_array<EnumName<HelpMoment>>({{"Now", Now}, {"NoMatchInSight", NoMatchInSight}});
-}
-
 class LevelStep : public Component {
 public:
     // In the world. A tap ends where it begins.
@@ -40,15 +32,12 @@ public:
     // What the hand shows; nothing for a step that is only read.
     std::optional<Gesture> Wanted() const;
     void OnNextClick();
-    // Hidden, and letting the player play on, until its moment comes.
-    bool IsWaiting() const { return moment != HelpMoment::Now && !hasCome; }
 
 private:
     void OnCreate() override { Place(); }
     // Dialogs slide and windows change shape, so nothing is placed once and for all.
     void OnLateUpdate() override { Place(); }
     void Place();
-    bool HasMomentCome() const;
     std::vector<Rect> Holes() const;
     std::vector<Rect> Openings() const;
     Object& Control() const;
@@ -62,8 +51,6 @@ private:
     std::string showing;
     // The name of an object to light, on the screen that the step lies on.
     std::string control;
-    HelpMoment moment = HelpMoment::Now;
-    bool hasCome = false;
     float age = 0;
 };
 

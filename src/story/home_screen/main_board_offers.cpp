@@ -3,7 +3,6 @@
 #include "activities/lucky_draw/lucky_draw_dialog.h"
 #include "activities/online_box/online_box_service.h"
 #include "activities/sign_in/activity_dialog.h"
-#include "activities/sign_in/sign_service.h"
 #include "activities/tasks/task_service.h"
 #include "activities/wheel/spin_dialog.h"
 #include "client/core/services.h"
@@ -67,8 +66,8 @@ void MainBoard::OpenFirstTimePopUps() {
     }
     if (player.Level == MiscConfig::Unlock_Activity && !player.IsFirstActivity && !ActivityDialog::Ins()) {
         player.IsFirstActivity = true;
-        // Today's sign-in comes first, however the player got here: the story only looks for it at the start.
-        Services::Sign->CheckSignDialog(LoginEventDelay);
+        // Whether or not today's sign is done: the player should meet the week that has begun.
+        Timer::Schedule(ActivityDialog::Show, LoginEventDelay, this);
     }
     if (player.Level == MiscConfig::Unlock_Turn && !player.IsFirstSpin && !SpinDialog::Ins()) {
         player.IsFirstSpin = true;

@@ -2,8 +2,7 @@
 #include "engine/render/scene_walk.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
-#include "match3/board/hint_search.h"
-#include "match3/pieces/item.h"
+#include "match3/board/configure.h"
 #include "match3/screens/level_screen_fixture.h"
 #include "match3/tutorial/level_helper.h"
 #include "match3/tutorial/level_step.h"
@@ -16,16 +15,6 @@ class Tutorial : public LevelScreenFixture {
 protected:
     static LevelStep* Step() { return GameBoard::Ins()->GetObject()->GetInChildren<LevelStep>(); }
     static std::string StepPath() { return Step() ? std::string(Step()->GetObject()->TemplatePath()) : ""; }
-
-    // Diagonal stripes of the level's colours leave no swap that makes a line.
-    static void LeaveNoMatch() {
-        const std::vector<int>& colors = Board::Ins()->levelLoader.UsingColors;
-        for (Node* node : Board::Ins()->Nodes()) {
-            if (!node->item || !(kind::IsCookie(node->item->type) || kind::IsBreaker(node->item->type))) continue;
-            const int stripe = (node->row + node->column) % static_cast<int>(colors.size());
-            node->ChangeNodeItemToTargetType(kind::Cookie(colors[stripe]));
-        }
-    }
 
     void Drag(int from, int to) {
         const auto at = [](int cell) { return playtest::WorldToDesign(Board::Ins()->Nodes()[cell]->Position()); };
@@ -42,10 +31,6 @@ TEST_P(EveryTutorial, CanBeFollowedToItsEndAndShowsOnce) {
     OpenLevel(level);
     for (int step = 1; step <= LevelHelper::StepCount(level); ++step) {
         ASSERT_TRUE(session.WaitFor([&] { return StepPath() == BoardAssetPath::LevelStep(level, step); }, 30)) << step;
-        if (Step()->IsWaiting()) {
-            LeaveNoMatch();
-            Wait(0.5f);
-        }
         playtest::FollowLevelHelp(session);
     }
     AwaitTurn();
@@ -105,29 +90,28 @@ TEST_F(Tutorial, PraiseIsDrawnOverTheShadeAndUnderWhatTheStepSays) {
     EXPECT_LT(first["praise"], first["card"]);
 }
 
-TEST_F(Tutorial, TheDoubleTapIsTaughtWhenNoMatchIsInSightAndNotBefore) {
-    OpenLevel(5);
-    ASSERT_TRUE(session.WaitFor([] { return StepPath() == "LevelHelps/Level5Step1"; }, 30));
+// Each move brings the next step, whatever the board then holds; the hints and the start boosters wait for the last.
+TEST_F(Tutorial, TheHintsAndTheStartBoostersWaitForTheLastStep) {
+    story::MainBoard::BackToHome();
+    Services::Common->Level = 5;
+    GameBoard::Show(LevelLoader(5), {StartProp{.type = Goods::AddMoves, .fromStock = false}});
+    AwaitTurn();
+    ASSERT_EQ(StepPath(), "LevelHelps/Level5Step1");
     playtest::FollowLevelHelp(session);
     AwaitTurn();
-    Wait(1);
-    ASSERT_EQ(StepPath(), "LevelHelps/Level5Step2");
-    RandomSource dice;
-    ASSERT_FALSE(GetHintByColor(*Board::Ins(), dice).empty());
-    EXPECT_FALSE(playtest::FindControl("Next"));
-    // The moves made meanwhile neither take it away nor go past it.
-    for (int move = 0; move < 3; ++move) {
-        GameBoard::Ins()->HideHelp();
-        GameBoard::Ins()->ShowHelpStep();
-    }
-    ASSERT_EQ(StepPath(), "LevelHelps/Level5Step2");
-
-    LeaveNoMatch();
-    ASSERT_TRUE(GetHintByColor(*Board::Ins(), dice).empty());
-    Wait(0.5f);
+    Frames(2);
+    EXPECT_EQ(StepPath(), "LevelHelps/Level5Step2");
     EXPECT_TRUE(playtest::FindControl("Next"));
+    const int moves = Board::Ins()->moveLeft;
+    Wait(Configure::HintDelay + 1);
+    EXPECT_TRUE(Board::Ins()->hintItems.empty());
+    EXPECT_EQ(Board::Ins()->moveLeft, moves);
+
     Tap("Next");
     EXPECT_EQ(StepPath(), "");
+    Wait(Configure::HintDelay + 1);
+    EXPECT_FALSE(Board::Ins()->hintItems.empty());
+    EXPECT_EQ(Board::Ins()->moveLeft, moves + 5);
 }
 
 TEST_F(Tutorial, LeftHalfWayItRunsAgainAndGivesOnlyToEmptyHands) {
