@@ -4,6 +4,7 @@
 
 #include "desktop/practice_store.h"
 #include "desktop/video_clip.h"
+#include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/system/engine.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 bool IsWebAddress(std::string_view url) {
     const bool hasControl = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
-    return !hasControl && (url.starts_with("http://") || url.starts_with("https://"));
+    return !hasControl && (HasScheme(url, "http") || HasScheme(url, "https"));
 }
 
 }  // namespace

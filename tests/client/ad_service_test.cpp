@@ -47,8 +47,14 @@ TEST_F(AdServiceTest, AdFreePeriodsStackSurviveARestartAndEndOnce) {
     Wait(2.5f);
     EXPECT_EQ(ticks.size(), 2u);
 
+    const auto told = [&](std::string_view state) {
+        return std::ranges::count_if(session.LogLines(), [&](const std::string& line) {
+            return line.find(fmt::format(R"({{"IsRemoveAds":{}}})", state)) != line.npos;
+        });
+    };
+    EXPECT_EQ(told("true"), 2);
     Restart();
-    EXPECT_TRUE(Logged(R"({"IsRemoveAds":true})"));
+    EXPECT_EQ(told("true"), 2) << "a start within a period does not tell it again";
     bool paid = false;
     Services::Ad->ShowVideo([&] { paid = true; });
     EXPECT_TRUE(paid);
@@ -60,7 +66,7 @@ TEST_F(AdServiceTest, AdFreePeriodsStackSurviveARestartAndEndOnce) {
     Wait(4);
     EXPECT_THAT(ticks, testing::ElementsAre(testing::Lt(0)));
     EXPECT_FALSE(Services::Ad->IsRemoveAdsEnable());
-    EXPECT_TRUE(Logged(R"({"IsRemoveAds":false})"));
+    EXPECT_EQ(told("false"), 1);
 }
 
 TEST_F(AdServiceTest, InterstitialsTakeTurnsByPlacement) {

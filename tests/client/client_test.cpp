@@ -56,6 +56,22 @@ TEST(ClientConfig, HigherLayersWinAndFieldsKeepTheirValues) {
     EXPECT_FALSE(config.AdHideTime);
 }
 
+TEST(ClientConfig, AnAddressThatCarriesSecretsIsTakenOnlyOverHttpsInAnyCase) {
+    // An empty setting is no address at all, and is given back as it is.
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org", true},   {"HTTPS://example.org", true},
+        {"hTTpS://example.org", true},   {"", true},
+        {"http://example.org", false},   {"https:/example.org", false},
+        {"httpsx://example.org", false}, {"ftp://example.org", false},
+        {"example.org", false},
+    };
+    for (const auto& [address, taken] : cases) {
+        ClientConfig config;
+        config.UpdateNativeConfig(JObject{{"PlatformURL", address}});
+        EXPECT_EQ(config.SecureAddress("PlatformURL"), taken ? address : "") << address;
+    }
+}
+
 TEST_F(ClientTest, AFailingListenerStopsOnlyThatTrigger) {
     const ClientEvent<int> event;
     std::string heard;

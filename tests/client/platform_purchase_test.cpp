@@ -133,7 +133,7 @@ TEST_F(PlatformPurchaseTest, WhatArrivesInTheBackgroundCountsAsBought) {
     EXPECT_TRUE(Services::Mall->GetLimitedGiftProducts().empty());
     EXPECT_FALSE(Services::Mall->IsCharged(0));
     EXPECT_NEAR(Services::Strength->SurplusFreeTime(), 3600, 5);
-    EXPECT_EQ(Services::Common->GetItemAmount(ItemType::FreeStrengthOneHour), 0) << "the hours are time, not a count";
+    EXPECT_EQ(Services::Common->GetItemAmount(ItemType::FreeStrengthOneHour), 1) << "the hours are also a count";
 
     platform.Pay(TinPayment);
     AnnounceResult();

@@ -77,9 +77,10 @@ TEST_F(DesktopHostTest, PhotosStayInThePicturesFolder) {
 TEST_F(DesktopHostTest, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> opened;
     DesktopHost host({.openBrowser = [&](const std::string& address) { opened.push_back(address); }});
-    for (const char* address : {"https://example.org/a", "file:///etc/passwd", "--help", "http://a\nb", ""})
+    for (const char* address :
+         {"https://example.org/a", "file:///etc/passwd", "--help", "http://a\nb", "", "HTTP://example.org/B", "http:x"})
         host.OpenWebView(address);
-    EXPECT_THAT(opened, ElementsAre("https://example.org/a"));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/a", "HTTP://example.org/B"));
 }
 
 TEST_F(DesktopHostTest, SettingsAreReadAtTheStartAndOnResume) {

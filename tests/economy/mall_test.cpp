@@ -32,15 +32,19 @@ protected:
         return kinds;
     }
 
-    // Pays, and expects exactly the product's goods to arrive. Hours of free energy arrive as time, not as a count.
+    // Pays, and expects exactly the product's goods to arrive. Hours of free energy arrive both as time and as a count.
     void ExpectToBuy(std::string_view control, const Product& product) {
         SCOPED_TRACE(product->PayOrder.Name);
         std::vector<Item> after = IAPModule::ItemsOf(product->Goods);
+        std::int64_t freeTime = std::max<std::int64_t>(Services::Strength->SurplusFreeTime(), 0);
         for (Item& item : after) {
-            item.Amount = Held(item.Type) + (item.Type == ItemType::FreeStrengthOneHour ? 0 : item.Amount);
+            if (item.Type == ItemType::FreeStrengthOneHour) freeTime += item.Amount * TimeUtil::OneH;
+            item.Amount += Held(item.Type);
         }
         Pay(control);
         for (const Item& item : after) EXPECT_EQ(Held(item.Type), item.Amount);
+        EXPECT_NEAR(static_cast<double>(std::max<std::int64_t>(Services::Strength->SurplusFreeTime(), 0)),
+                    static_cast<double>(freeTime), 10);
         CloseReward();
     }
 };

@@ -23,6 +23,7 @@ int Coins() {
 TEST_F(RewardsTest, ThePopUpCreditsAtOnceAndTheCounterFollows) {
     GetItemDialog::Show({{Coin, 1234}, {FreeStrengthOneHour, 2}}, true);
     EXPECT_EQ(Coins(), 2468);
+    EXPECT_EQ(Services::Common->GetItemAmount(FreeStrengthOneHour), 4) << "won hours count like any item";
     Wait(1);
     EXPECT_TRUE(Shows("x1234"));
     EXPECT_TRUE(Shows("2h"));

@@ -32,7 +32,10 @@ NativeHandler PauseMusicThen(Action start) {
 
 void AdService::Load() {
     disappearTime = EncryptedPrefs::GetLong(Defines::RemoveAdsTime, 0);
-    if (disappearTime > TimeUtil::Timestamp()) StartPeriod();
+    if (disappearTime <= TimeUtil::Timestamp()) return;
+    // The native side is told of a period only as it starts or ends while the game runs, not again at every start.
+    removeAdsEnable = true;
+    StartPeriodCheck();
 }
 
 void AdService::ShowVideo(Action finish, Action start) {
@@ -86,11 +89,11 @@ void AdService::HideBanner() {
 void AdService::EnableRemoveAds(std::int64_t seconds) {
     disappearTime = std::max(EncryptedPrefs::GetLong(Defines::RemoveAdsTime, 0), TimeUtil::Timestamp()) + seconds;
     EncryptedPrefs::SetLong(Defines::RemoveAdsTime, disappearTime);
-    StartPeriod();
+    SetRemoveAds(true);
+    StartPeriodCheck();
 }
 
-void AdService::StartPeriod() {
-    SetRemoveAds(true);
+void AdService::StartPeriodCheck() {
     periodCheck.Stop();
     periodCheck = Timer::LoopTask([this] { CheckPeriod(); }, 1);
 }

@@ -33,7 +33,7 @@ public:
     engine::Event<std::int64_t> RemoveAdsTimeChanged;
 
 private:
-    void StartPeriod();
+    void StartPeriodCheck();
     void CheckPeriod();
     void SetRemoveAds(bool remove);
 

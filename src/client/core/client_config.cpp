@@ -1,6 +1,7 @@
 #include "client/core/client_config.h"
 
 #include "client/platform/tavi_game_center.h"
+#include "engine/core/strings.h"
 #include "engine/storage/cipher.h"
 #include "framework/resources/resources.h"
 #include "framework/storage/cipher_util.h"
@@ -73,7 +74,7 @@ JObject ClientConfig::ToJson() const {
 
 std::string ClientConfig::SecureAddress(std::string_view name) const {
     std::string address = NativeConfig[name].OptString();
-    if (address.empty() || address.starts_with("https://")) return address;
+    if (address.empty() || engine::HasScheme(address, "https")) return address;
     engine::Log::Warning("The setting {} is no https address, so it is not used", name);
     return {};
 }

@@ -46,8 +46,6 @@ int Item::NowAmount() const {
 }
 
 void Item::GetThis() const {
-    // The purchase delivery has already turned these hours into free time; as a count they would only lie unused.
-    if (Type == ItemType::FreeStrengthOneHour) return;
     Services::Common->ChangeItemAmount(Type, Amount);
 }
 

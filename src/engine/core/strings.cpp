@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,13 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+bool HasScheme(std::string_view address, std::string_view scheme) {
+    // ASCII only, whatever the C locale says.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return address.size() >= scheme.size() && address.substr(scheme.size()).starts_with("://") &&
+           std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lower, lower);
 }
 
 }  // namespace engine

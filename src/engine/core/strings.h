@@ -20,6 +20,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> Words(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+// Whether an address begins with "scheme://"; a scheme is matched in any case.
+bool HasScheme(std::string_view address, std::string_view scheme);
 
 // None unless the whole text is a number of that type.
 template <class Number>

@@ -98,14 +98,20 @@ TEST_F(AudioTest, ScreensHandTheMusicBackWhenTheyGo) {
     EXPECT_THAT(played, ElementsAre("Audio/Bg/Music_6", "Audio/Talk", "Audio/Bg/Music_1"));
 }
 
-// The settings switch the channels; a music source of its own is in no scene, so nothing may store its switches.
-TEST_F(AudioTest, TheStageStoresOnlyTheChannelsVolumes) {
+// The two switches are plain entries that saves of other builds may hold: the stage fills in only what is missing.
+TEST_F(AudioTest, TheStageStoresTheSwitchesThatAreMissingAndKeepsTheOthers) {
+    Preferences& prefs = Engine::Get().Prefs();
+    EXPECT_EQ(prefs.GetInt("music_on", -1), 1);
+    EXPECT_EQ(prefs.GetInt("sound_on", -1), 1);
+
+    prefs.SetInt("music_on", 0);
+    prefs.Delete("sound_on");
     audio->sfxPlayer->SetEnable(false);
     stage->DestroyNow();
     Instantiate("Scenes/Stage");
-    const Preferences& prefs = Engine::Get().Prefs();
-    EXPECT_TRUE(prefs.Has("SfxVol"));
-    EXPECT_FALSE(prefs.Has("music_on") || prefs.Has("sound_on"));
+    EXPECT_EQ(prefs.GetInt("music_on", -1), 0);
+    EXPECT_EQ(prefs.GetInt("sound_on", -1), 1);
+    EXPECT_EQ(prefs.GetFloat("SfxVol", -1), 0) << "the channels keep volumes of their own";
 }
 
 TEST_F(AudioTest, BackgroundMusicFadesOnlyWhileItIsSwitchedOn) {

@@ -1,6 +1,7 @@
 #include "client/ads/television/quro_ad_info.h"
 
 #include "client/ads/television/quro_ads.h"
+#include "engine/core/strings.h"
 #include "engine/render/qr_generator.h"
 #include "engine/system/engine.h"
 #include "framework/resources/resources.h"
@@ -53,7 +54,7 @@ void QuroAdInfo::SetPic(const Fetch& download) {
 
 // The player's phone opens whatever it reads, so it is only ever given a web address.
 void QuroAdInfo::MergeQRCode() {
-    if (!ADUrl.starts_with("https://") && !ADUrl.starts_with("http://")) return;
+    if (!engine::HasScheme(ADUrl, "https") && !engine::HasScheme(ADUrl, "http")) return;
     try {
         QRCodeTexture = Sprite(QRGenerator::EncodeString(ADUrl));
     } catch (const std::runtime_error& error) {
