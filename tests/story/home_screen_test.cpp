@@ -1,5 +1,6 @@
 #include "activities/online_box/online_box_service.h"
 #include "activities/sign_in/activity_service.h"
+#include "activities/tasks/task_service.h"
 #include "economy/inventory/misc_config.h"
 #include "economy/mall/limited_gift_item.h"
 #include "story/home_screen/main_board.h"
@@ -83,26 +84,43 @@ TEST_F(HomeScreen, TheLoginEventsButtonGoesForGoodWithTheEvent) {
     EXPECT_FALSE(FindControl("Activity"));
 }
 
-TEST_F(HomeScreen, AClosedFeatureOpensNothingUntilItsTime) {
-    const std::tuple<std::string_view, std::string_view, engine::Action> features[] = {
-        {"Decorate", "UI/DecorateDialog", [] { Services::House->isDecorateBtn = true; }},
-        {"Rooms", "UI/SceneDialog", [] { Services::House->isSceneBtn = true; }},
-        // From here the album would be open by its level alone, but it waits for the story.
-        {"Tasks", "UI/EventRecordDialog", [] { Services::Common->Level = 6; }},
-        {"Album", "UI/AchievementDialog", [] { Services::House->RoomGuide = true; }},
+TEST_F(HomeScreen, AClosedFeatureSaysWhenItOpensAndOpensTheMomentItsTimeComes) {
+    // Each opens as the game opens it, with no return to the home screen unless a level comes first.
+    const std::tuple<std::string_view, std::string_view, std::string_view, engine::Action> features[] = {
+        {"Decorate", "UI/DecorateDialog", "UI_MAINBOARD_ONBTNDECORATECLICK",
+         [] {
+             Services::House->isDecorateBtn = true;
+             home::HouseService::OnDecorateBtn.Trigger();
+         }},
+        {"Rooms", "UI/SceneDialog", "UI_MAINBOARD_ONBTNSCENECLICK",
+         [] {
+             Services::House->isSceneBtn = true;
+             home::HouseService::OnSceneBtn.Trigger();
+         }},
+        {"Tasks", "UI/EventRecordDialog", "UI_MAINBOARD_ONBTNTASKCLICK", [this] { ReachLevel(5); }},
+        // The album waits for the story however far the levels have got.
+        {"Album", "UI/AchievementDialog", "UI_MAINBOARD_ONBTNACHIEVEMENTCLICK", [] { Guides::CatCard(4); }},
     };
-    // What cannot act yet says so by its look.
     const auto isLocked = [](std::string_view button) {
         const engine::Object* lock = MainBoard::Ins()->GetObject()->Find(fmt::format("{}/Lock", button));
         return lock && lock->IsActive();
     };
-    EXPECT_TRUE(isLocked("Care"));
-    for (const auto& [button, dialog, open] : features) {
+    ReachLevel(4);
+    Tap("Care");
+    EXPECT_TRUE(isLocked("Care") && ShowsKey("UI_MAINBOARD_ONBTNTRAINCLICK"));
+
+    // Three levels won make a daily task done, but its badge would call to a button that cannot act yet.
+    for (int won = 0; won < 3; ++won) Services::Task->AddProgress(activities::TaskType::PassLevel);
+    const engine::Object* taskBadge = MainBoard::Ins()->GetObject()->Find("Tasks/Calls/Badge");
+    ASSERT_TRUE(taskBadge && taskBadge->IsActiveSelf());
+    EXPECT_FALSE(taskBadge->IsActive());
+
+    for (const auto& [button, dialog, whenItOpens, open] : features) {
         SCOPED_TRACE(button);
-        ReturnFromPage();
         EXPECT_TRUE(isLocked(button));
         Tap(button);
         EXPECT_FALSE(IsOpen(dialog));
+        EXPECT_TRUE(ShowsKey(whenItOpens));
         open();
         Wait(0.1f);
         EXPECT_FALSE(isLocked(button));
@@ -110,6 +128,7 @@ TEST_F(HomeScreen, AClosedFeatureOpensNothingUntilItsTime) {
         EXPECT_TRUE(IsOpen(dialog));
         CloseDialogs();
     }
+    EXPECT_TRUE(taskBadge->IsActive());
 }
 
 TEST_F(HomeScreen, OnlyTheNewestOfferKeepsItsBubble) {

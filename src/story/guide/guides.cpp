@@ -55,12 +55,14 @@ bool Guides::HideGuide(GuideType type, int step) {
     guides.CloseDisplay();
     if (step < GuideStepCount.at(static_cast<size_t>(type))) {
         ++guides.guideStep;
+        OnStepChange.Trigger();
         return true;
     }
     guides.guideType = GuideType::None;
     // The follow-up may start the next guide, which brings its own.
     if (const Action after = std::exchange(guides.afterGuide, {})) after();
     Services::RequestSave();
+    OnStepChange.Trigger();
     return true;
 }
 
@@ -80,6 +82,7 @@ void Guides::Begin(GuideType type, int step, Action after) {
     guideType = type;
     guideStep = step;
     afterGuide = std::move(after);
+    OnStepChange.Trigger();
     Display(0);
 }
 

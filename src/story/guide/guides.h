@@ -5,6 +5,7 @@
 //     Guides::HideGuide(GuideType::TaskGuide, 2);    // its control was pressed: the step is done
 #pragma once
 
+#include "client/events/client_event.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/stack/ui_group.h"
 #include "story/guide/guide_type.h"
@@ -33,6 +34,9 @@ public:
 
     // "Plot/Guide/ObtainToy_2".
     static std::string StepTemplate(GuideType type, int step);
+
+    // After a guide has begun, moved on to its next step or ended.
+    static inline const client::ClientEvent<> OnStepChange;
 
 private:
     static Guides& Ins();

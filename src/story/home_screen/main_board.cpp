@@ -119,6 +119,8 @@ void MainBoard::Listen() {
     HouseService::OnOnlineBoxAndAdsUnlock.Register(this, &MainBoard::SetOnlineBoxAndAdsBtn);
     HouseService::OnDecorateBtn.Register(this, &MainBoard::OpenDecorateBtn);
     HouseService::OnSceneBtn.Register(this, &MainBoard::OpenScene);
+    // A lesson's step may be what opens the album.
+    Guides::OnStepChange.Register(this, &MainBoard::ShowLocks);
 }
 
 void MainBoard::OnUIPause(bool cover) {
@@ -146,7 +148,6 @@ void MainBoard::OnUpdate() {
         Services::Today->GetValue(activities::TodayType::SpinStamp, 0).OptLong() <= TimeUtil::Timestamp();
     spinIcon->SetEnabled(canSpin);
     activityLightIcon->SetActive(Services::Activity->CheckSign());
-    ShowLocks();
 }
 
 bool MainBoard::OnBackKey() {

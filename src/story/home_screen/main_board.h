@@ -56,6 +56,13 @@ public:
     // Where gifts, new missions and postcards fly to.
     engine::Ref<engine::Object> decorateBtn, taskBtn, achievementBtn;
 
+    // What opens with a level or with the story. Until then its button is grey and wears a lock, and a tap on it says
+    // when it opens.
+    enum class Feature { Care, Tasks, Album, Decorate, Rooms };
+    static bool IsOpen(Feature feature);
+    // False, after telling the player when it opens, for a feature that is not open yet.
+    static bool CheckOpen(Feature feature);
+
 private:
     using ObjectRef = engine::Ref<engine::Object>;
 
@@ -65,8 +72,6 @@ private:
 
     // ---- main_board_rules.cpp: which buttons show
     void SetBtnShow();
-    // Kept every frame too, since a guide may open a button at any time.
-    void ShowLocks();
     void SetOnlineBoxAndAdsBtn();
     void SetRemoveAdsBtn();
     void SetVipBtn();
@@ -77,6 +82,12 @@ private:
     void OpenDecorateBtn();
     void OpenScene();
     void CheckMail();
+
+    // ---- main_board_locks.cpp
+    // On every show and resume, and whenever a guide moves on or the story opens a button.
+    void ShowLocks();
+    // Greys the button of that face, locks it and hides its badge while the feature is closed.
+    static void ShowOpen(const engine::Object* face, Feature feature);
 
     // ---- main_board_offers.cpp: what the screen brings up by itself
     void OpenFirstTimePopUps();
@@ -99,7 +110,6 @@ private:
     void OnPhotoClick();
     void OnTaskClick();
     void OnAchievementClick();
-    static bool CanOpenAlbum();
     void OnActivityClick();
     void OnLuckyDrawClick();
     void OnSpinClick();

@@ -1,6 +1,5 @@
 // What each of the home screen's buttons opens.
 #include "activities/achievements/achievement_dialog.h"
-#include "activities/friend/friend_service.h"
 #include "activities/lucky_draw/lucky_draw_dialog.h"
 #include "activities/mail/mail_dialog.h"
 #include "activities/online_box/online_box_dialog.h"
@@ -15,18 +14,14 @@
 #include "client/dialogs/setting_dialog.h"
 #include "client/native/native_module.h"
 #include "economy/inventory/common_service.h"
-#include "economy/inventory/misc_config.h"
 #include "economy/mall/extra_free_diamond.h"
 #include "economy/mall/mall_dialog.h"
 #include "economy/mall/vip_dialog.h"
 #include "economy/shop/shop_dialog.h"
 #include "engine/assets/type.h"
-#include "framework/text/localized_util.h"
-#include "framework/ui/dialogs/common_tip.h"
 #include "home/care/train_board.h"
 #include "home/cats/cat_service.h"
 #include "home/decorating/decorate_dialog.h"
-#include "home/houses/house_service.h"
 #include "home/photo/photo_dialog.h"
 #include "home/picker/scene_dialog.h"
 #include "match3/dialogs/level_over_dialog.h"
@@ -39,7 +34,6 @@ namespace story {
 
 using namespace framework;
 using client::Services;
-using economy::MiscConfig;
 
 namespace {
 
@@ -90,22 +84,19 @@ void MainBoard::OnPlotClick() {
 }
 
 void MainBoard::OnTrainClick() {
-    if (Services::Common->Level < MiscConfig::Unlock_TrainCat) {
-        return CommonTip::Show(LocalizedUtil::T("UI_MAINBOARD_ONBTNTRAINCLICK"));
-    }
-    home::TrainBoard::Show(Services::Cat->Item(FirstCatId));
+    if (CheckOpen(Feature::Care)) home::TrainBoard::Show(Services::Cat->Item(FirstCatId));
 }
 
 void MainBoard::OnSceneClick() {
     Guides::HideGuide(GuideType::UnlockRoom, 1);
     Guides::HideGuide(GuideType::RoomGuide, 1);
-    if (Services::House->isSceneBtn) home::SceneDialog::Show();
+    if (CheckOpen(Feature::Rooms)) home::SceneDialog::Show();
 }
 
 void MainBoard::OnDecorateClick() {
     Guides::HideGuide(GuideType::ObtainToy, 1);
     Guides::HideGuide(GuideType::ObtainSoft, 1);
-    if (Services::House->isDecorateBtn) home::DecorateDialog::Show();
+    if (CheckOpen(Feature::Decorate)) home::DecorateDialog::Show();
 }
 
 void MainBoard::OnPhotoClick() {
@@ -114,20 +105,15 @@ void MainBoard::OnPhotoClick() {
 
 void MainBoard::OnTaskClick() {
     Guides::HideGuide(GuideType::TaskGuide, 1);
-    if (Services::Common->Level >= MiscConfig::Unlock_Task) activities::EventRecordDialog::Show();
+    if (CheckOpen(Feature::Tasks)) activities::EventRecordDialog::Show();
 }
 
 void MainBoard::OnAchievementClick() {
     if (Guides::HideGuide(GuideType::CatCard, 4)) {
         activities::AchievementDialog::Show(true);
-    } else if (CanOpenAlbum()) {
+    } else if (CheckOpen(Feature::Album)) {
         activities::AchievementDialog::Show(false);
     }
-}
-
-bool MainBoard::CanOpenAlbum() {
-    return Services::Friend->CatCard || Services::House->RoomGuide || Guides::InGuide(GuideType::CatCard, 4) ||
-           Guides::InGuide(GuideType::RoomGuide, 4);
 }
 
 void MainBoard::OnActivityClick() {

@@ -8,7 +8,6 @@
 #include "economy/mall/mall_service.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
-#include "framework/ui/widgets/grey_tool.h"
 #include "home/houses/house_service.h"
 #include "story/home_screen/main_board.h"
 #include "story/plot/plot_service.h"
@@ -26,14 +25,6 @@ bool SupportsPurchases() {
     return Client::Ins->Config.SupportIAP;
 }
 
-// A button that cannot act yet is grey and wears a lock, so that a tap on it that does nothing is no surprise.
-void SetOpen(const Object* face, bool isOpen) {
-    Object* lock = face->Parent()->Find("Lock");
-    if (lock && lock->IsActiveSelf() != isOpen) return;
-    GreyTool::SetChildGrey(face, !isOpen);
-    if (lock) lock->SetActive(!isOpen);
-}
-
 }  // namespace
 
 void MainBoard::SetBtnShow() {
@@ -45,16 +36,6 @@ void MainBoard::SetBtnShow() {
     spinBtn->SetActive(level >= MiscConfig::Unlock_Turn);
     OpenFirstTimePopUps();
     SetVip_AdsBtnShow();
-}
-
-// The album opens by the story, not by the level, so it is grey for as long as a tap on it does nothing.
-void MainBoard::ShowLocks() {
-    const int level = Services::Common->Level;
-    SetOpen(trainIcon, level >= MiscConfig::Unlock_TrainCat);
-    SetOpen(achievementIcon, CanOpenAlbum());
-    SetOpen(taskIcon, level >= MiscConfig::Unlock_Task);
-    OpenDecorateBtn();
-    OpenScene();
 }
 
 void MainBoard::SetLevelText() {
@@ -71,11 +52,11 @@ void MainBoard::SetEventBtn() {
 }
 
 void MainBoard::OpenDecorateBtn() {
-    SetOpen(decorateIcon, Services::House->isDecorateBtn);
+    ShowOpen(decorateIcon, Feature::Decorate);
 }
 
 void MainBoard::OpenScene() {
-    SetOpen(sceneIcon, Services::House->isSceneBtn);
+    ShowOpen(sceneIcon, Feature::Rooms);
 }
 
 void MainBoard::CheckMail() {
