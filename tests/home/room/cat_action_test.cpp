@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "home/home_fixture.h"
+#include "home/room/decorate_tip.h"
 
 namespace home {
 namespace {
@@ -86,6 +87,17 @@ TEST_F(CatInRoom, AHeldToyIsInFrontOfACatNearerThanItUntilItIsLetGo) {
     session.Release();
     Wait(0.2f);
     EXPECT_LT(ball->order, RigOf(cat).order);
+}
+
+// A tap reaches whatever is drawn in front, so the mission's tip would be out of reach behind a cat.
+TEST_F(CatInRoom, AMissionsTipStandsInFrontOfACatThatPassesIt) {
+    const std::vector<DecorateTip*> tips = InRoom<DecorateTip>();
+    ASSERT_FALSE(tips.empty());
+    const Vec2 tip = tips.front()->GetObject()->Position();
+    AdoptAt(Pepper, tip - Vec2(0, 1));
+    Wait(1.6f);
+    Tap("MissionTip");
+    EXPECT_TRUE(IsOpen("UI/PlotTaskDialog"));
 }
 
 TEST_F(CatInRoom, ATapAsksForABubbleThatGoesButABadNeedsStays) {
