@@ -34,11 +34,11 @@ bool CanOpenAlbum() {
 bool MainBoard::IsOpen(Feature feature) {
     const int level = Services::Common->Level;
     switch (feature) {
-    case Feature::Care: return level >= MiscConfig::Unlock_TrainCat;
-    case Feature::Tasks: return level >= MiscConfig::Unlock_Task;
-    case Feature::Album: return CanOpenAlbum();
-    case Feature::Decorate: return Services::House->isDecorateBtn;
-    case Feature::Rooms: return Services::House->isSceneBtn;
+        case Feature::Care: return level >= MiscConfig::Unlock_TrainCat;
+        case Feature::Tasks: return level >= MiscConfig::Unlock_Task;
+        case Feature::Album: return CanOpenAlbum();
+        case Feature::Decorate: return Services::House->isDecorateBtn;
+        case Feature::Rooms: return Services::House->isSceneBtn;
     }
     return false;
 }
