@@ -56,13 +56,6 @@ public:
     // Where gifts, new missions and postcards fly to.
     engine::Ref<engine::Object> decorateBtn, taskBtn, achievementBtn;
 
-    // What opens with a level or with the story. Until then its button is grey and wears a lock, and a tap on it says
-    // when it opens.
-    enum class Feature { Care, Tasks, Album, Decorate, Rooms };
-    static bool IsOpen(Feature feature);
-    // False, after telling the player when it opens, for a feature that is not open yet.
-    static bool CheckOpen(Feature feature);
-
 private:
     using ObjectRef = engine::Ref<engine::Object>;
 
@@ -84,6 +77,12 @@ private:
     void CheckMail();
 
     // ---- main_board_locks.cpp
+    // What opens with a level or with the story. Until then its button is grey and wears a lock, and a tap on it says
+    // when it opens.
+    enum class Feature { Care, Tasks, Album, Decorate, Rooms };
+    static bool IsOpen(Feature feature);
+    // False, after telling the player when it opens, for a feature that is not open yet.
+    static bool CheckOpen(Feature feature);
     // On every show and resume, and whenever a guide moves on or the story opens a button.
     void ShowLocks();
     // Greys the button of that face, locks it and hides its badge while the feature is closed.
