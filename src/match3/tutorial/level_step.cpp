@@ -118,9 +118,14 @@ void LevelStep::PlaceCard(const std::optional<Gesture>& gesture) {
         const Rect path = Joined(CellAround(gesture->from), CellAround(gesture->to));
         extra.push_back({toLocal.Bounds(path.Grown({glove, glove, glove, glove})), HandWeight});
     }
-    const Vec2 size = card->Size() + Vec2(0, peek);
+    // The cat looks over the card's top, and the button hangs from its bottom.
+    float hang = 0;
+    if (const Object* next = card->Find("Next"); next && next->IsActive()) {
+        hang = std::max(0.0f, toLocal.Bounds(card->WorldRect()).min.y - toLocal.Bounds(next->WorldRect()).min.y);
+    }
+    const Vec2 size = card->Size() + Vec2(0, peek + hang);
     const float center = spot.Place(*GetObject(), page, targets, size, CardGap, std::move(extra));
-    card->SetLocalPosition({0, center - peek / 2});
+    card->SetLocalPosition({0, center - (peek - hang) / 2});
 }
 
 // "No match in sight" is said only of a board at rest on which no swap makes a line.
