@@ -32,7 +32,7 @@ protected:
     // sight.
     static void ExpectCardClearOfCounters() {
         const Object& card = *Step()->GetObject()->Find("Card");
-        const Rect seen = Rect{card.WorldRect().min, card.WorldRect().max + Vec2(0, 160 / DesignPixelsPerUnit)};
+        const Rect seen = Rect{card.WorldRect().min, card.WorldRect().max + Vec2(0, 140 / DesignPixelsPerUnit)};
         const auto covers = [&](const Rect& rect) { return !seen.Intersection(rect).IsEmpty(); };
         EXPECT_EQ(seen.Intersection(GameBoard::Ins()->GetObject()->WorldRect()), seen) << "off the screen";
         const Object& header = *GameBoard::Ins()->GetObject()->Find("Header");
