@@ -43,11 +43,13 @@ reach_level() {
     done
 }
 
-# Each step takes only its own gesture; afterwards these do no harm.
+# Each step takes only its own gesture; afterwards these do no harm, a tap on a locked booster only saying when it
+# opens. The first and third steps' button is under the counters, the last one's, as its card clears the hearts that it
+# lights, down over the boosters.
 follow_tutorial() {
     tap '820 807'
     drag 539 902 539 1004
-    tap '820 487'
+    tap '820 1797'
 }
 
 # Returns at the win, or at the offer of more moves.

@@ -123,6 +123,32 @@ TEST_F(BoardRules, GapsCloseByFallsAndSlides) {
     }
 }
 
+// A gap that pieces fall through is no cell, and shows none of them, as the tray above the board shows none.
+TEST_F(BoardRules, AFallingPieceIsSeenOnlyOverTheBoardsCells) {
+    Board& board = Lay("T1 / T2 / ~ / ~ / _ / _");
+    board.lockSwap = true;
+    board.FindMatches();
+    float mostSeenOverGap = 0, mostSeenAboveBoard = 0;
+    bool crossed = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        for (const Item* piece : board.nodesParent->GetAllInChildren<Item>()) {
+            const float row = (board.GetNode(0, 0)->Position().y - piece->Position().y) / Board::NodeSize();
+            const float seen = piece->Picture().color.a;
+            if (std::abs(row - 2.5f) < 0.6f) {
+                crossed = true;
+                mostSeenOverGap = std::max(mostSeenOverGap, seen);
+            }
+            if (row < -0.9f) mostSeenAboveBoard = std::max(mostSeenAboveBoard, seen);
+        }
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_LT(mostSeenOverGap, 0.15f) << "over the middle of the gap";
+    EXPECT_LT(mostSeenAboveBoard, 0.15f) << "over the tray";
+    EXPECT_TRUE(LooksLike(Picture(), "? / ? / ~ / ~ / T1 / T2"));
+    FinishTurn();
+}
+
 TEST_F(BoardRules, NothingFallsWhileASweepIsRunning) {
     LevelLoader level = DrawLevel("r- @ . . . / b . b . b / . b . b . / b . b . b");
     level.CookieWeight = {1'000'000, 1, 1, 1, 1, 1};

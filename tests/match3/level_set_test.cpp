@@ -7,6 +7,7 @@
 #include "framework/resources/resources.h"
 #include "match3/board_fixture.h"
 #include "match3/level/level_check.h"
+#include "match3/tutorial/lessons.h"
 #include "playtest/bot/recorded_win.h"
 
 namespace match3 {
@@ -67,45 +68,58 @@ INSTANTIATE_TEST_SUITE_P(From, StartingBoards, testing::Range(1, LastLevel, Leve
 
 using LevelSet = BoardFixture;
 
-template <bool (*IsOfKind)(ItemType)>
-bool HasPiece(const LevelLoader& level) {
-    return std::ranges::any_of(level.ItemLayerData, IsOfKind);
-}
-
-bool HasWaffles(const LevelLoader& level) {
-    return std::ranges::any_of(level.WaffleLayerData, [](WaffleType waffle) { return waffle != WaffleType::None; });
-}
-
-// A tutorial lights up its subject, so the level must start with some.
-TEST_F(LevelSet, BringsEachObstacleFirstAtItsTutorial) {
-    const std::map<int, bool (*)(const LevelLoader&)> arrivals{
-        {7, HasWaffles},
-        {13, HasPiece<kind::IsCollectible>},
-        {20, HasPiece<kind::IsChocolate>},
-        {41, [](const LevelLoader& level) { return !level.CageLayerData.empty(); }},
-        {61, [](const LevelLoader& level) { return !level.FreezeLayerData.empty(); }},
-        {101, HasPiece<kind::IsGingerbread>},
-        {141, [](const LevelLoader& level) { return !level.FloorLayerData.empty(); }},
-        {191, HasPiece<kind::IsRockCandy>},
-        {301, HasPiece<kind::IsPollution>},
-        {341, HasPiece<kind::IsPest>},
-        {371, HasPiece<kind::IsMagicBox>},
-    };
-    std::set<int> seen;
+// A tutorial lights up its subject, so the level must start with some; and nothing comes before it is taught.
+TEST_F(LevelSet, BringsEachKindFirstAtItsTutorial) {
+    std::vector<LevelLoader> levels;
     std::set<TargetType> targets;
     std::set<ItemType> pieces;
     for (int number = 1; number <= LastLevel; ++number) {
-        const LevelLoader level(number);
-        for (const auto& [tutorial, has] : arrivals) {
-            if (has(level) && seen.insert(tutorial).second) EXPECT_EQ(number, tutorial);
-        }
+        const LevelLoader& level = levels.emplace_back(LevelLoader(number));
         for (const LevelTarget& target : level.LevelTargets) targets.insert(target.TargetType);
         pieces.insert(level.ItemLayerData.begin(), level.ItemLayerData.end());
     }
-    EXPECT_EQ(seen.size(), arrivals.size());
+    EXPECT_THAT(CheckLessons(levels), testing::IsEmpty());
     EXPECT_EQ(targets.size(), 14u);
     // Nothing in play makes these, so a player meets them only where a level lays them.
     EXPECT_THAT(pieces, testing::IsSupersetOf({ItemType::MagicBox1, ItemType::MagicBox2, ItemType::Add5Moves}));
+}
+
+TEST_F(LevelSet, AKindLaidBeforeItsTutorialIsRefused) {
+    // Level 9 teaches the marshmallows and level 2 the arrow biscuits; 3 to 9 are the small set below.
+    const Lesson lessons[] = {{"marshmallow", 9}, {"arrow biscuit", 2, false}};
+    struct Case {
+        std::string_view name;
+        std::map<int, std::string_view> drawn;  // The others are plain.
+        std::string_view fault;                 // Empty for a set that passes.
+    };
+    const Case cases[] = {
+        {"taught where it first comes", {{9, "M ? ?"}, {8, "? r| ?"}}, ""},
+        {"laid before its tutorial",
+         {{9, "M ? ?"}, {6, "? M ?"}},
+         "6.json: it lays the first marshmallow, which only level 9"},
+        {"its tutorial lights none",
+         {{8, "? r| ?"}},
+         "9.json: its tutorial shows the marshmallow, which it does not lay"},
+        {"laid after it, by a player who made one", {{9, "M ? ?"}, {4, "g- ? ?"}}, ""},
+        {"taught nowhere", {{9, "M ? ?"}, {5, "? ?:f1 ?"}}, "5.json: it lays the first ice, which no tutorial teaches"},
+    };
+    for (const auto& [name, drawn, fault] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<LevelLoader> levels;
+        for (int number = 3; number <= 9; ++number) {
+            const auto special = drawn.find(number);
+            levels.push_back(DrawLevel(special == drawn.end() ? "? ? ?" : special->second));
+            levels.back().Level = number;
+        }
+        const std::vector<std::string> faults = CheckLessons(levels, lessons);
+        if (fault.empty()) {
+            EXPECT_THAT(faults, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(fault)));
+        }
+    }
+    const Lesson untaught[] = {{"marshmallow", 8}};
+    EXPECT_THAT(CheckLessons({}, untaught), testing::ElementsAre(testing::HasSubstr("8.json: it has no tutorial")));
 }
 
 TEST_F(LevelSet, TwoLevelsShareABoardWhenTheSameCellsHoldSomething) {

@@ -11,7 +11,7 @@ namespace check {
 void CheckTemplates();
 // Every text key, sound and screen that the code names in a literal exists.
 void CheckSources(const std::filesystem::path& project);
-// Every level is there, and nothing in its file keeps it from being won.
+// Every level is there, nothing in its file keeps it from being won, and what it lays is taught by then.
 void CheckLevels();
 
 // Every table in the project's data folder keeps the rules that a download of it must keep.

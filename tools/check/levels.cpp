@@ -5,6 +5,7 @@
 #include "framework/resources/resources.h"
 #include "match3/level/level_check.h"
 #include "match3/level/level_loader.h"
+#include "match3/tutorial/lessons.h"
 
 namespace check {
 
@@ -46,6 +47,7 @@ void CheckLevels() {
             engine::Log::Error("data/Levels/{}.json: it has the board of level {}", later->Level, earlier->Level);
         }
     }
+    for (const std::string& fault : match3::CheckLessons(sound)) engine::Log::Error("{}", fault);
 }
 
 }  // namespace check

@@ -8,6 +8,7 @@ namespace engine {
 
 Object* Object::Create(std::string name, Object* parent) {
     auto* object = new Object(std::move(name));
+    ++treeStamp;
     object->Link(parent);
     object->MarkActive();
     if (parent) parent->Notify(&Component::OnChildrenChanged);
@@ -25,6 +26,7 @@ void Object::Destroy(float afterSeconds) {
 void Object::DestroyNow() {
     if (dying || !IsAlive()) return;
     dying = marked = true;
+    ++treeStamp;
     RefreshActive();
     SendDestroyHooks();
     ExpireAll();
@@ -62,6 +64,7 @@ std::string Object::Path() const {
 void Object::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    ++treeStamp;
     if (parent) parent->Notify(&Component::OnChildrenChanged);
     RefreshActive();
 }
@@ -90,6 +93,7 @@ void Object::SendActiveHooks() {
 }
 
 void Object::Notify(void (Component::*hook)()) {
+    if (hook == &Component::OnChildrenChanged) ++treeStamp;
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add a component.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];

@@ -1,6 +1,7 @@
 // A node of the one transform tree. Every object has a rectangle, which only widgets use.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,10 @@ public:
     // The path of the template whose root this object is; else empty.
     std::string_view TemplatePath() const;
 
+    // Changes whenever an object anywhere comes or goes, changes its place in the tree, is shown, hidden or resized:
+    // what looks over a screen's objects need do it again only then.
+    static std::uint64_t TreeStamp() { return treeStamp; }
+
 private:
     friend class Scene;
     friend class SceneWalk;
@@ -174,6 +179,7 @@ private:
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
+    static inline std::uint64_t treeStamp = 0;
     // The components that the drawing walk needs, sorted out once so that it casts nothing.
     std::vector<Drawable*> drawables;
     std::vector<Modifier*> modifiers;

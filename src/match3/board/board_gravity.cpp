@@ -19,15 +19,6 @@ Node* LandingCell(const Node& start) {
     return landing;
 }
 
-// The height of the uppermost playable cell in a cell's column.
-float TrayTop(const Node& cell) {
-    const Node* top = &cell;
-    for (const Node* above = cell.TopNeighbor(); above; above = above->TopNeighbor()) {
-        if (Tile::TileNode(above)) top = above;
-    }
-    return top->Position().y;
-}
-
 }  // namespace
 
 void Board::Drop() {
@@ -61,7 +52,7 @@ void Board::GenerateNewItems(std::optional<Vec2> above) {
 
             const ItemType type = DrawRefill(node, !madeMarshmallow);
             madeMarshmallow |= kind::IsMarshmallow(type);
-            node.GenerateItem(type)->EnterFrom(start, TrayTop(node));
+            node.GenerateItem(type)->EnterFrom(start);
         }
     }
 }

@@ -45,8 +45,8 @@ public:
     // ---- Motion (item_motion.cpp)
     // Falls to its cell, along `dropPath` if it has one.
     void Drop();
-    // Makes a new piece fade in as it falls to that height.
-    void EnterFrom(Vec2 start, float trayTop);
+    // Puts a new piece where it starts to fall from, out of sight until it falls into the board's cells.
+    void EnterFrom(Vec2 start);
     // Moves in front of the other pieces to a place in the world.
     Tween SlideTo(Vec2 world, float seconds);
     // Ends any slide, shake or wobble, upright on its cell.
@@ -127,7 +127,6 @@ private:
     bool shrinking = false, dropping = false;
     Vec2 pressPosition{};
     std::optional<double> lastDownTime;
-    std::optional<float> fadeInHeight;
     Tween motion, hintTween;
     Ref<SpriteRenderer> spriteRenderer;
     Ref<Animator> animator;

@@ -31,28 +31,37 @@ void Item::Drop() {
         tween::Path(GetObject(), std::exchange(dropPath, {}), seconds).SetEase(Ease::Linear).OnComplete(this, [this] {
             OnCompleteDrop();
         });
-    if (fadeInHeight) motion.OnUpdate(this, [this] { FadeIn(); });
+    motion.OnUpdate(this, [this] { FadeIn(); });
+    FadeIn();
 }
 
 void Item::OnCompleteDrop() {
     GameAudioController::DropAudio();
     dropping = false;
     --board->droppingItems;
-    fadeInHeight.reset();
     spriteRenderer->color.a = 1;
     Settle();
     motion = tween::ShakePosition(GetObject(), Vec2(RestingDistance), LandingSeconds, LandingVibrato);
     animator->SetTrigger("Landed");
 }
 
-void Item::EnterFrom(Vec2 start, float trayTop) {
+void Item::EnterFrom(Vec2 start) {
     GetObject()->SetPosition(start);
-    fadeInHeight = trayTop;
     FadeIn();
 }
 
+// Only the board's own cells show a piece: over the tray and over a gap that pieces fall through it is out of sight,
+// fading out towards the middle of such a cell and back in beyond it.
 void Item::FadeIn() {
-    spriteRenderer->color.a = Clamp01(1 - (Position().y - *fadeInHeight) / Board::NodeSize());
+    const Vec2 at = Position(), corner = board->GetNode(0, 0)->Position();
+    const int column = static_cast<int>(std::lround((at.x - corner.x) / Board::NodeSize()));
+    const float row = (corner.y - at.y) / Board::NodeSize();
+    const auto shows = [&](int cellRow) {
+        const Node* cell = board->GetNode(cellRow, column);
+        return cellRow >= 0 && (!cell || cell->tile->type != TileType::PassThrough) ? 1.0f : 0.0f;
+    };
+    const float above = std::floor(row);
+    spriteRenderer->color.a = Lerp(shows(static_cast<int>(above)), shows(static_cast<int>(above) + 1), row - above);
 }
 
 Tween Item::SlideTo(Vec2 world, float seconds) {

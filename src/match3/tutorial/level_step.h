@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "framework/ui/widgets/bubble_spot.h"
 #include "match3/tutorial/help_shade.h"
 
 namespace match3 {
@@ -38,12 +39,18 @@ private:
     // Dialogs slide and windows change shape, so nothing is placed once and for all.
     void OnLateUpdate() override { Place(); }
     void Place();
+    void PlaceCard(const std::optional<Gesture>& gesture);
     std::vector<Rect> Holes() const;
     std::vector<Rect> Openings() const;
     Object& Control() const;
 
     Ref<HelpShade> shade;
     Ref<Object> hand;
+    // What the step says, and how far the cat over it looks up above its edge. On the board's page it stands as the
+    // guides' bubbles do: beside what it lights, clear of the counters and of as much of the board as it can.
+    Ref<Object> card;
+    float peek = 0;
+    framework::BubbleSpot spot;
     HelpTask task = HelpTask::Read;
     // The cells to light. The hand begins on the first.
     std::vector<int> cells;

@@ -1,14 +1,11 @@
 #include "story/guide/block_click.h"
 
-#include <limits>
-
 #include "engine/assets/type.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_walk.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "story/guide/control_finder.h"
 #include "story/guide/dark_hole.h"
@@ -16,16 +13,16 @@
 namespace story {
 
 using namespace engine;
+using framework::BubbleSpot;
 
 namespace {
 
 constexpr float NarrowingTime = 0.3f;
 // A larger control gets the rim of one this size, in world units.
 constexpr Vec2 LargestRim{2.6f, 2.6f};
-// How far the bubble moves at a time while it looks for a free place, in design pixels.
-constexpr float BubbleStep = 12;
-// Covering the hand hides what the step asks for.
 constexpr int HandWeight = 50;
+// What opens over a control slides into place within this time, in seconds.
+constexpr float SettleTime = 0.5f;
 
 // A picture in the room has no rectangle of its own, only its sprite's.
 Rect TargetRect(const Object& control) {
@@ -37,7 +34,7 @@ Rect TargetRect(const Object& control) {
 // Something of the control's own screen may lie over it, such as a level's lesson on the start dialog that asks for
 // another control first. Lighting the control then would leave the player nothing to press. What the story shows
 // does not count: the guide's own overlay, or the blocker before it.
-bool IsCovered(const Object& control) {
+bool IsCoveredNow(const Object& control) {
     const Drawable* hit = SceneWalk::HitTest(Camera::WorldToScreen(TargetRect(control).Center()));
     if (!hit) return false;
     const Object* reached = hit->GetObject();
@@ -79,6 +76,20 @@ void BlockClick::SetClickArea() {
     if (current) PlaceHints();
 }
 
+// Asking what lies over the control walks the whole scene, so it is asked only once the tree has changed or the control
+// has moved, and for a moment after that, while what came slides into place.
+bool BlockClick::IsCovered(const Object& control) {
+    const Rect where = TargetRect(control);
+    if (&control != checked.Get() || where != checkedRect || Object::TreeStamp() != checkedStamp) {
+        checked = &control;
+        checkedRect = where;
+        checkedStamp = Object::TreeStamp();
+        settledAt = Time::Now() + SettleTime;
+    }
+    if (Time::Now() <= settledAt) covered = IsCoveredNow(control);
+    return covered;
+}
+
 void BlockClick::Appear() {
     spotlight = WideSpotlight;
     tween::KillAll(this);
@@ -96,54 +107,11 @@ void BlockClick::PlaceHints() {
     hand->SetLocalScale({from.x, -from.y});
     if (isBubblePinned) return;
 
-    // The bubble stands as near the control as it can without hiding anything else that the player may look for.
-    std::vector<Shown> keepClear = ShownOnScreen(area);
-    if (!explains) keepClear.push_back({Rect::Around(hand->LocalPosition(), hand->Size()), HandWeight});
-    const Vec2 size = bubble->Size();
-    const float reach = view.max.y - size.y / 2, nearest = (area.Size().y + size.y) / 2 + bubbleGap;
-    // It first tries the side that has more room. On a crowded screen it hides as little as it can.
-    const float side = center.y > 0 ? -1.0f : 1.0f;
-    float best = std::clamp(center.y + side * nearest, -reach, reach);
-    int least = std::numeric_limits<int>::max();
-    for (float further = 0; further < view.Size().y && least > 0; further += BubbleStep) {
-        for (const float way : {side, -side}) {
-            const float y = center.y + way * (nearest + further);
-            const Rect spot = Rect::Around({0, y}, size);
-            const auto covers = [&](const Rect& shown) { return !spot.Intersection(shown).IsEmpty(); };
-            if (std::abs(y) > reach || covers(area)) continue;
-            int loss = 0;
-            for (const Shown& shown : keepClear) loss += covers(shown.rect) ? shown.weight : 0;
-            if (loss < least) {
-                least = loss;
-                best = y;
-            }
-        }
-    }
-    bubble->SetLocalPosition({0, best});
-}
-
-// The controls and words of the control's screen, in the overlay's space, the control's own aside. A dialog's title
-// weighs most, a control more than a word.
-std::vector<BlockClick::Shown> BlockClick::ShownOnScreen(const Rect& control) const {
-    constexpr int WordWeight = 1, ControlWeight = 10, TitleWeight = 100;
-    std::vector<Shown> shown;
-    const Object* root = ScreenOnTop(screen);
-    if (!root) return shown;
-    const Matrix toLocal = GetObject()->WorldMatrix().Inverse();
-    const Vec2 view = GetObject()->LocalRect().Size();
-    const auto add = [&](const Object& object, int weight) {
-        const Rect rect = toLocal.Bounds(object.WorldRect());
-        // Backgrounds and the control's own parts are no loss.
-        if (rect.IsEmpty() || rect.Size().x * rect.Size().y > view.x * view.y / 4 || rect.Intersection(control) == rect)
-            return;
-        shown.push_back({rect, weight});
-    };
-    for (const Button* button : root->GetAllInChildren<Button>()) add(*button->GetObject(), ControlWeight);
-    for (const Text* text : root->GetAllInChildren<Text>()) {
-        if (text->GetText().empty()) continue;
-        add(*text->GetObject(), text->GetObject()->Name() == "Title" ? TitleWeight : WordWeight);
-    }
-    return shown;
+    // Covering the hand hides what the step asks for.
+    std::vector<BubbleSpot::Shown> extra;
+    if (!explains) extra.push_back({Rect::Around(hand->LocalPosition(), hand->Size()), HandWeight});
+    bubble->SetLocalPosition(
+        {0, spot.Place(*GetObject(), ScreenOnTop(screen), {&target, 1}, bubble->Size(), bubbleGap, std::move(extra))});
 }
 
 bool BlockClick::Contains(Vec2 local) const {

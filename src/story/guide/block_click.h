@@ -4,11 +4,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 #include "framework/ui/stack/back_key.h"
+#include "framework/ui/widgets/bubble_spot.h"
 
 namespace story {
 
@@ -35,13 +35,9 @@ private:
 
     void OnCreate() override;
     void OnLateUpdate() override { SetClickArea(); }
+    bool IsCovered(const engine::Object& control);
     void Appear();
     void PlaceHints();
-    struct Shown {
-        engine::Rect rect;
-        int weight;
-    };
-    std::vector<Shown> ShownOnScreen(const engine::Rect& control) const;
 
     // See FindControl.
     std::string screen, control;
@@ -54,6 +50,12 @@ private:
     float bubbleGap = 0;
     // It stays where the template put it.
     bool isBubblePinned = false;
+    framework::BubbleSpot spot;
+    engine::Ref<const engine::Object> checked;
+    engine::Rect checkedRect;
+    std::uint64_t checkedStamp = 0;
+    double settledAt = 0;
+    bool covered = false;
 
     engine::Ref<engine::Object> followed, current;
     engine::Rect target;  // In the world.

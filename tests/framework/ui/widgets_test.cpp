@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 #include "framework/common/hooks.h"
 #include "framework/ui/fit/screen_fit.h"
+#include "framework/ui/widgets/bubble_spot.h"
 #include "framework/ui/widgets/grey_tool.h"
 #include "framework/ui/widgets/red_point.h"
 #include "framework/ui/widgets/shapes.h"
@@ -29,6 +30,40 @@ TEST_F(WidgetsTest, ABadgeFollowsItsSourcesEvenWhileHidden) {
     UIRedPoint::Refresh(RedPointType::DailyTask);
     EXPECT_FALSE(daily->IsActive());
     EXPECT_TRUE(record->IsActive());
+}
+
+// Looking over the screen and searching cost a walk and hundreds of tries, so they wait for a change; but whatever
+// changes among the things it avoids, the bubble moves.
+TEST_F(WidgetsTest, ABubbleStandsClearOfWhatChangesAndSearchesOnlyThen) {
+    const Object* overlay = Place(R"(<Object size="1080 1920"/>)");
+    Object* screen = Place(R"(<Object size="1080 1920">
+        <Object name="Target" at="0 0" size="200 100"/>
+        <Object name="Word" at="0 -900" size="300 60"><Button/></Object></Object>)");
+    const Object& target = *screen->Find("Target");
+    Object& word = *screen->Find("Word");
+    BubbleSpot spot;
+    const Vec2 size{800, 300};
+    const auto place = [&] { return spot.Place(*overlay, screen, std::array{target.WorldRect()}, size, 20, {}); };
+    const auto covers = [&](float y, const Object& object) {
+        return !Rect::Around({0, y}, size).Intersection(object.WorldRect()).IsEmpty();
+    };
+    const float first = place();
+    EXPECT_EQ(first, 220) << "the nearest place, on the side with more room";
+    EXPECT_EQ(place(), first);
+    RunFrames(3);
+    EXPECT_EQ(place(), first);
+    EXPECT_EQ(spot.Searches(), 1);
+
+    word.SetLocalPosition({0, first});
+    const float second = place();
+    EXPECT_NE(second, first) << "a control moved under it";
+    EXPECT_FALSE(covers(second, word));
+
+    Object* more = Make(R"(<Object size="300 60"><Button/></Object>)", screen);
+    more->SetLocalPosition({0, second});
+    const float third = place();
+    EXPECT_FALSE(covers(third, word) || covers(third, *more)) << "a control came under it";
+    EXPECT_EQ(spot.Searches(), 3);
 }
 
 TEST_F(WidgetsTest, AControlAppearsWhenItsConfigurationArrives) {

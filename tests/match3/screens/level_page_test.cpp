@@ -52,7 +52,7 @@ TEST_F(LevelPage, ThePotTakesFiveCoinsAtMostOnceItIsUnlocked) {
 
 TEST_F(LevelPage, ASlotExplainsItsLockOrSellsWhatIsMissing) {
     SetStock(Goods::Hammer, 0);
-    OpenLevel(14);
+    OpenLevel(16);
     Tap("RollingPin");
     Wait(0.3f);
     EXPECT_TRUE(Shows("Unlocks at level 25"));

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/render/scene_walk.h"
+#include "engine/text/text.h"
 #include "framework/storage/encrypted_prefs.h"
 #include "match3/board/board_asset_path.h"
 #include "match3/board/configure.h"
@@ -16,6 +17,27 @@ protected:
     static LevelStep* Step() { return GameBoard::Ins()->GetObject()->GetInChildren<LevelStep>(); }
     static std::string StepPath() { return Step() ? std::string(Step()->GetObject()->TemplatePath()) : ""; }
 
+    // The card, and the cat that looks over it, leave the counters, the level's title and what the step lights in
+    // sight.
+    static void ExpectCardClearOfCounters() {
+        const Object& card = *Step()->GetObject()->Find("Card");
+        const Rect seen = Rect{card.WorldRect().min, card.WorldRect().max + Vec2(0, 140 / DesignPixelsPerUnit)};
+        const auto covers = [&](const Rect& rect) { return !seen.Intersection(rect).IsEmpty(); };
+        EXPECT_EQ(seen.Intersection(GameBoard::Ins()->GetObject()->WorldRect()), seen) << "off the screen";
+        const Object& header = *GameBoard::Ins()->GetObject()->Find("Header");
+        for (const auto* text : header.GetAllInChildren<engine::Text>()) {
+            if (!text->GetText().empty())
+                EXPECT_FALSE(covers(text->GetObject()->WorldRect())) << text->GetObject()->Path();
+        }
+        // A tap may light the whole board, of which only the cell that the hand taps must show.
+        const std::optional<LevelStep::Gesture> tap = Step()->Wanted();
+        if (tap && tap->from == tap->to) {
+            EXPECT_FALSE(covers(Rect::Around(tap->from, {})));
+        } else {
+            for (const Rect& hole : Step()->GetObject()->GetInChildren<HelpShade>()->holes) EXPECT_FALSE(covers(hole));
+        }
+    }
+
     void Drag(int from, int to) {
         const auto at = [](int cell) { return playtest::WorldToDesign(Board::Ins()->Nodes()[cell]->Position()); };
         session.Drag(at(from), at(to));
@@ -31,6 +53,8 @@ TEST_P(EveryTutorial, CanBeFollowedToItsEndAndShowsOnce) {
     OpenLevel(level);
     for (int step = 1; step <= LevelHelper::StepCount(level); ++step) {
         ASSERT_TRUE(session.WaitFor([&] { return StepPath() == BoardAssetPath::LevelStep(level, step); }, 30)) << step;
+        Wait(0.4f);
+        ExpectCardClearOfCounters();
         playtest::FollowLevelHelp(session);
     }
     AwaitTurn();
@@ -41,7 +65,8 @@ TEST_P(EveryTutorial, CanBeFollowedToItsEndAndShowsOnce) {
     EXPECT_EQ(StepPath(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryTutorial, testing::Values(1, 2, 3, 4, 5, 7, 12, 13, 20, 25, 27, 29, 32));
+INSTANTIATE_TEST_SUITE_P(Levels, EveryTutorial,
+                         testing::Values(1, 2, 3, 4, 5, 7, 9, 12, 13, 14, 20, 24, 25, 27, 29, 32, 376));
 
 TEST_F(Tutorial, EveryStepHasATemplate) {
     for (int level = 1; level <= economy::CommonService::MaxLevel; ++level) {
