@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "framework/common/utils.h"
 #include "framework/resources/resources.h"
+#include "support/download_bundle.h"
 #include "support/shopper_fixture.h"
 
 namespace app {
@@ -12,20 +13,8 @@ namespace {
 
 using namespace framework;
 using economy::ItemType;
-
-std::string BundleOf(std::string_view asset, const StringMap<std::string>& files) {
-    JObject sizes;
-    std::string bytes;
-    for (const auto& [file, content] : files) {
-        sizes.Set(file, std::ssize(content));
-        bytes += content;
-    }
-    return JObject{{"Assets", JArray{asset}}, {"Files", sizes}}.ToString() + "\n" + bytes;
-}
-
-std::string TableBundle(std::string_view table, const std::string& content) {
-    return BundleOf(table, {{fmt::format("resources/{}.txt", table), content}});
-}
+using support::BundleOf;
+using support::TableBundle;
 
 // The built-in table with one text replaced.
 std::string Changed(std::string_view table, std::string_view from, std::string_view to) {

@@ -1,8 +1,12 @@
 #include "app/game.h"
+#include "economy/shop/shop_dialog.h"
+#include "engine/storage/files.h"
 #include "framework/common/utils.h"
 #include "framework/tables/table_rules.h"
 #include "framework/text/localization.h"
+#include "support/download_bundle.h"
 #include "support/engine_fixture.h"
+#include "support/shopper_fixture.h"
 
 namespace app {
 namespace {
@@ -29,6 +33,45 @@ bool IsTaken(const TableRules& rules, const JToken& table, int row, const JObjec
     return CheckTable(rules, copy).empty();
 }
 
+struct Sweep {
+    int members = 0, taken = 0, setAside = 0;
+    // The first table taken for each member and kind of wrong value: "ShopGiftData.ID zero".
+    std::map<std::string, std::pair<std::string, JArray>> firstTaken;
+    std::map<std::string, int> takenBy;
+};
+
+Sweep SweepEveryTable() {
+    Sweep sweep;
+    for (const TableRules* rules : TableRules::All()) {
+        const JToken table = Utils::GetLocalJson(rules->name);
+        for (int row = 0; row < table.Count(); ++row) {
+            for (const JToken& member : table[row]) {
+                ++sweep.members;
+                for (const auto& [kind, wrong] : Wrongs) {
+                    JObject values = table[row].AsObject().Copy();
+                    if (wrong.IsNone()) {
+                        values.Remove(member.Name());
+                    } else {
+                        // A node takes the name that it is stored under, so each row is given one of its own.
+                        values.Set(member.Name(), wrong.Copy());
+                    }
+                    if (!IsTaken(*rules, table, row, values)) {
+                        ++sweep.setAside;
+                        continue;
+                    }
+                    ++sweep.taken;
+                    const std::string what = fmt::format("{}.{} {}", rules->name, member.Name(), kind);
+                    if (sweep.takenBy[what]++ > 0) continue;
+                    JArray rows = table.AsArray().Copy();
+                    rows.Set(row, values);
+                    sweep.firstTaken.emplace(what, std::pair(std::string(rules->name), rows));
+                }
+            }
+        }
+    }
+    return sweep;
+}
+
 class TableSweepTest : public support::EngineFixture {
 protected:
     TableSweepTest() {
@@ -37,38 +80,49 @@ protected:
     }
 };
 
-// Nothing that a rule lets through may end a start or give anything away: a taken change must still be what the rules
-// call sound, and that is what the shops and the start were tested on.
-TEST_F(TableSweepTest, EveryWrongValueOfEveryMemberIsRefusedOrSound) {
-    int members = 0, taken = 0, setAside = 0;
-    std::map<std::string, int> takenBy;
+TEST_F(TableSweepTest, EveryWrongValueOfEveryMemberIsCounted) {
     for (const TableRules* rules : TableRules::All()) {
-        const JToken table = Utils::GetLocalJson(rules->name);
-        ASSERT_THAT(CheckTable(*rules, table), testing::IsEmpty()) << rules->name;
-        for (int row = 0; row < table.Count(); ++row) {
-            for (const JToken& member : table[row]) {
-                ++members;
-                for (const auto& [kind, wrong] : Wrongs) {
-                    JObject values = table[row].AsObject().Copy();
-                    if (wrong.IsNone()) {
-                        values.Remove(member.Name());
-                    } else {
-                        values.Set(member.Name(), wrong);
-                    }
-                    if (IsTaken(*rules, table, row, values)) {
-                        ++taken;
-                        ++takenBy[fmt::format("{}.{} {}", rules->name, member.Name(), kind)];
-                    } else {
-                        ++setAside;
-                    }
-                }
-            }
-        }
+        EXPECT_THAT(CheckTable(*rules, Utils::GetLocalJson(rules->name)), testing::IsEmpty()) << rules->name;
     }
-    RecordProperty("members", members);
-    fmt::print("{} members x {} kinds: {} taken, {} set aside\n", members, std::size(Wrongs), taken, setAside);
-    for (const auto& [what, count] : takenBy) fmt::print("  taken: {} ({} rows)\n", what, count);
-    EXPECT_EQ(taken + setAside, members * static_cast<int>(std::size(Wrongs)));
+    const Sweep sweep = SweepEveryTable();
+    RecordProperty("members", sweep.members);
+    fmt::print("{} members x {} kinds: {} taken, {} set aside, {} kinds of change taken\n", sweep.members,
+               std::size(Wrongs), sweep.taken, sweep.setAside, sweep.firstTaken.size());
+    for (const auto& [what, count] : sweep.takenBy) fmt::print("  taken: {} ({} rows)\n", what, count);
+    EXPECT_EQ(sweep.taken + sweep.setAside, sweep.members * static_cast<int>(std::size(Wrongs)));
+}
+
+class TakenChangeTest : public support::ShopperFixture {};
+
+// What a rule lets through must leave a game that starts and whose shop charges what it shows. The rows of the
+// story's long tables were checked alone, so what only the whole table shows is left to the start, which sets such a
+// download aside and starts on the built-in tables.
+TEST_F(TakenChangeTest, StartsTheGameAndTheShopChargesWhatItShows) {
+    AllowError("set aside");
+    int keptByTheStart = 0, setAsideByTheStart = 0;
+    for (const auto& [what, change] : SweepEveryTable().firstTaken) {
+        SCOPED_TRACE(what);
+        const auto& [table, rows] = change;
+        Quit();
+        ASSERT_TRUE(engine::WriteFile(Home() / "Update" / table, support::TableBundle(table, rows.ToString())));
+        Launch();
+        ASSERT_TRUE(IsOpen("UI/MainBoard"));
+        for (const TableRules* rules : TableRules::All()) Utils::GetLocalJson(rules->name);
+        ++(std::filesystem::exists(Home() / "Update" / table) ? keptByTheStart : setAsideByTheStart);
+
+        const JToken pack = Utils::GetLocalJson("ShopCoinData")[0];
+        const int price = pack["CostAmount"].AsInt(), amount = pack["BuyAmount"].AsInt();
+        Give(economy::ItemType::Diamond, price - Diamonds());
+        const int coins = Coins();
+        economy::ShopDialog::Show();
+        Tap("Coins0/Buy");
+        EXPECT_TRUE(Shows(fmt::format("{}", price)));
+        Tap("Confirm");
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(Coins(), coins + amount);
+        std::filesystem::remove_all(Home() / "Update");
+    }
+    fmt::print("Taken by the rules: {} kept by the start, {} set aside by it\n", keptByTheStart, setAsideByTheStart);
 }
 
 }  // namespace
