@@ -1,6 +1,5 @@
 #include "activities/mail/mail_dialog.h"
 #include "economy/mall/mall_dialog.h"
-#include "economy/shop/shop_dialog.h"
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
 #include "framework/common/utils.h"
@@ -103,17 +102,7 @@ TEST_P(DownloadedTablesTest, IsTakenOrSetAsideAndTheShopsChargeWhatTheyShow) {
     EXPECT_EQ(std::filesystem::exists(Home() / "Update/broken" / test.file), !test.isTaken);
     EXPECT_EQ(std::filesystem::exists(Home() / "Update" / test.file), test.isTaken);
 
-    const JToken pack = Utils::GetLocalJson("ShopCoinData")[0];
-    const int price = pack["CostAmount"].AsInt(), amount = pack["BuyAmount"].AsInt();
-    EXPECT_GE(price, 1);
-    Give(ItemType::Diamond, price);
-    const int coins = Coins();
-    economy::ShopDialog::Show();
-    Tap("Coins0/Buy");
-    EXPECT_TRUE(Shows(fmt::format("{}", price)));
-    Tap("Confirm");
-    EXPECT_EQ(Diamonds(), 0);
-    EXPECT_EQ(Coins(), coins + amount);
+    ExpectTheCoinShopToChargeWhatItShows();
 
     economy::MallDialog::Show();
     EXPECT_TRUE(IsOpen("UI/MallDialog"));

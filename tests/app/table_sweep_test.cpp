@@ -1,5 +1,4 @@
 #include "app/game.h"
-#include "economy/shop/shop_dialog.h"
 #include "engine/storage/files.h"
 #include "framework/common/utils.h"
 #include "framework/tables/table_rules.h"
@@ -110,16 +109,7 @@ TEST_F(TakenChangeTest, StartsTheGameAndTheShopChargesWhatItShows) {
         for (const TableRules* rules : TableRules::All()) Utils::GetLocalJson(rules->name);
         ++(std::filesystem::exists(Home() / "Update" / table) ? keptByTheStart : setAsideByTheStart);
 
-        const JToken pack = Utils::GetLocalJson("ShopCoinData")[0];
-        const int price = pack["CostAmount"].AsInt(), amount = pack["BuyAmount"].AsInt();
-        Give(economy::ItemType::Diamond, price - Diamonds());
-        const int coins = Coins();
-        economy::ShopDialog::Show();
-        Tap("Coins0/Buy");
-        EXPECT_TRUE(Shows(fmt::format("{}", price)));
-        Tap("Confirm");
-        EXPECT_EQ(Diamonds(), 0);
-        EXPECT_EQ(Coins(), coins + amount);
+        ExpectTheCoinShopToChargeWhatItShows();
         std::filesystem::remove_all(Home() / "Update");
     }
     fmt::print("Taken by the rules: {} kept by the start, {} set aside by it\n", keptByTheStart, setAsideByTheStart);

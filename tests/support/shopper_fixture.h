@@ -3,6 +3,8 @@
 
 #include "client/core/services.h"
 #include "economy/inventory/common_service.h"
+#include "economy/shop/shop_dialog.h"
+#include "framework/common/utils.h"
 #include "framework/ui/stack/ui_mod.h"
 #include "support/game_fixture.h"
 
@@ -21,6 +23,21 @@ protected:
         Until("Desktop/PracticeStore");
         Tap("Confirm");
         Frames(3);
+    }
+
+    // Buys the shop's first coin pack with just the diamonds that it says it costs.
+    void ExpectTheCoinShopToChargeWhatItShows() {
+        const framework::JToken pack = framework::Utils::GetLocalJson("ShopCoinData")[0];
+        const int price = pack["CostAmount"].AsInt(), amount = pack["BuyAmount"].AsInt();
+        EXPECT_GE(price, 1);
+        Give(economy::ItemType::Diamond, price - Diamonds());
+        const int coins = Coins();
+        economy::ShopDialog::Show();
+        Tap("Coins0/Buy");
+        EXPECT_TRUE(Shows(fmt::format("{}", price)));
+        Tap("Confirm");
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(Coins(), coins + amount);
     }
 
     void CloseReward() {
