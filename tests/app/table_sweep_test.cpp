@@ -2,9 +2,7 @@
 #include "engine/storage/files.h"
 #include "framework/common/utils.h"
 #include "framework/tables/table_rules.h"
-#include "framework/text/localization.h"
 #include "support/download_bundle.h"
-#include "support/engine_fixture.h"
 #include "support/shopper_fixture.h"
 
 namespace app {
@@ -71,35 +69,24 @@ Sweep SweepEveryTable() {
     return sweep;
 }
 
-class TableSweepTest : public support::EngineFixture {
-protected:
-    TableSweepTest() {
-        RegisterTypes();
-        Localization::Use(LanguageEnum::en);
-    }
-};
+class TableSweepTest : public support::ShopperFixture {};
 
-TEST_F(TableSweepTest, EveryWrongValueOfEveryMemberIsCounted) {
+// Every wrong value of every member is refused, or what a rule lets through leaves a game that starts and whose shop
+// charges what it shows. The rows of the story's long tables are checked alone, so what only the whole table shows is
+// left to the start, which sets such a download aside and starts on the built-in tables.
+TEST_F(TableSweepTest, EveryWrongValueOfEveryMemberIsRefusedOrLeavesAGameThatStartsAndChargesWhatItShows) {
     for (const TableRules* rules : TableRules::All()) {
         EXPECT_THAT(CheckTable(*rules, Utils::GetLocalJson(rules->name)), testing::IsEmpty()) << rules->name;
     }
     const Sweep sweep = SweepEveryTable();
-    RecordProperty("members", sweep.members);
+    EXPECT_EQ(sweep.taken + sweep.setAside, sweep.members * static_cast<int>(std::size(Wrongs)));
     fmt::print("{} members x {} kinds: {} taken, {} set aside, {} kinds of change taken\n", sweep.members,
                std::size(Wrongs), sweep.taken, sweep.setAside, sweep.firstTaken.size());
     for (const auto& [what, count] : sweep.takenBy) fmt::print("  taken: {} ({} rows)\n", what, count);
-    EXPECT_EQ(sweep.taken + sweep.setAside, sweep.members * static_cast<int>(std::size(Wrongs)));
-}
 
-class TakenChangeTest : public support::ShopperFixture {};
-
-// What a rule lets through must leave a game that starts and whose shop charges what it shows. The rows of the
-// story's long tables were checked alone, so what only the whole table shows is left to the start, which sets such a
-// download aside and starts on the built-in tables.
-TEST_F(TakenChangeTest, StartsTheGameAndTheShopChargesWhatItShows) {
     AllowError("set aside");
     int keptByTheStart = 0, setAsideByTheStart = 0;
-    for (const auto& [what, change] : SweepEveryTable().firstTaken) {
+    for (const auto& [what, change] : sweep.firstTaken) {
         SCOPED_TRACE(what);
         const auto& [table, rows] = change;
         Quit();
@@ -112,7 +99,8 @@ TEST_F(TakenChangeTest, StartsTheGameAndTheShopChargesWhatItShows) {
         ExpectTheCoinShopToChargeWhatItShows();
         std::filesystem::remove_all(Home() / "Update");
     }
-    fmt::print("Taken by the rules: {} kept by the start, {} set aside by it\n", keptByTheStart, setAsideByTheStart);
+    fmt::print("Of those kinds, {} were kept by the start and {} set aside by it\n", keptByTheStart,
+               setAsideByTheStart);
 }
 
 }  // namespace
