@@ -5,26 +5,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/file_descriptor.h"
+
 namespace engine {
 
 class MutedTerminal {
 public:
     MutedTerminal() : saved(dup(STDERR_FILENO)) {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nowhere < 0) return;
-        if (saved >= 0) dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
+        const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (nowhere && saved) dup2(nowhere.Get(), STDERR_FILENO);
     }
-    MutedTerminal(const MutedTerminal&) = delete;
-    MutedTerminal& operator=(const MutedTerminal&) = delete;
+    MutedTerminal(MutedTerminal&&) = delete;
+    MutedTerminal& operator=(MutedTerminal&&) = delete;
     ~MutedTerminal() {
-        if (saved < 0) return;
-        dup2(saved, STDERR_FILENO);
-        close(saved);
+        if (saved) dup2(saved.Get(), STDERR_FILENO);
     }
 
 private:
-    int saved;
+    FileDescriptor saved;
 };
 
 }  // namespace engine

@@ -57,22 +57,18 @@ bool WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes
     return Replace(path, bytes, std::filesystem::perms{0600}, false);
 }
 
-FileLock::FileLock(const std::filesystem::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category());
-}
-
-FileLock::~FileLock() {
-    close(descriptor);
+FileLock::FileLock(const std::filesystem::path& path) : file(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (!file) throw std::system_error(errno, std::generic_category());
 }
 
 bool FileLock::TryLock() {
-    return flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    return flock(file.Get(), LOCK_EX | LOCK_NB) == 0;
 }
 
 bool FileLock::IsAt(const std::filesystem::path& path) const {
     struct stat held = {};
     struct stat named = {};
-    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+    return fstat(file.Get(), &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/file_descriptor.h"
+
 namespace engine {
 
 // The file's bytes, or nothing when it is missing or unreadable.
@@ -25,16 +27,13 @@ class FileLock {
 public:
     // Throws std::system_error when the file or folder cannot be opened. Neither is created.
     explicit FileLock(const std::filesystem::path& path);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
 
     [[nodiscard]] bool TryLock();
     // Whether the path still leads to the locked file or folder, which may have been moved or replaced since.
     [[nodiscard]] bool IsAt(const std::filesystem::path& path) const;
 
 private:
-    int descriptor;
+    FileDescriptor file;
 };
 
 }  // namespace engine

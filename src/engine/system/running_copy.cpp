@@ -47,16 +47,6 @@ bool IsOurs(int socket) {
     return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
 }
 
-struct Descriptor {
-    int value;
-    explicit Descriptor(int opened) : value(opened) {}
-    ~Descriptor() {
-        if (value >= 0) close(value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-};
-
 bool Answered(int socket) {
     pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
     char answer = 0;
@@ -69,26 +59,24 @@ bool Answered(int socket) {
 RunningCopy::RunningCopy(const std::filesystem::path& dataFolder) {
     const auto address = Meeting(dataFolder);
     if (!address) return;
-    listener = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listener < 0) return;
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&*address), LengthOf(*address)) != 0 ||
-        listen(listener, 4) != 0) {
+    FileDescriptor opened(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!opened) return;
+    if (bind(opened.Get(), reinterpret_cast<const sockaddr*>(&*address), LengthOf(*address)) != 0 ||
+        listen(opened.Get(), 4) != 0) {
         Log::Warning("A second start cannot bring this window forward: {}", std::strerror(errno));
-        close(std::exchange(listener, -1));
+        return;
     }
-}
-
-RunningCopy::~RunningCopy() {
-    if (listener >= 0) close(listener);
+    listener = std::move(opened);
 }
 
 bool RunningCopy::TakeCall() {
     bool isCalled = false;
-    for (int caller; listener >= 0 && (caller = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        const Descriptor call(caller);
-        if (!IsOurs(caller)) continue;
+    while (listener) {
+        const FileDescriptor call(accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (!call) break;
+        if (!IsOurs(call.Get())) continue;
         isCalled = true;
-        std::ignore = send(caller, &Answer, 1, MSG_NOSIGNAL);
+        std::ignore = send(call.Get(), &Answer, 1, MSG_NOSIGNAL);
     }
     return isCalled;
 }
@@ -98,11 +86,11 @@ RunningCopy::Reply RunningCopy::Call(const std::filesystem::path& dataFolder, st
     const auto address = Meeting(dataFolder);
     if (!address) return Reply::NobodyThere;
     for (;;) {
-        const Descriptor call(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (call.value < 0) return Reply::NobodyThere;
-        if (connect(call.value, reinterpret_cast<const sockaddr*>(&*address), LengthOf(*address)) == 0) {
-            if (!IsOurs(call.value)) return Reply::NobodyThere;
-            return Answered(call.value) ? Reply::CameForward : Reply::NoAnswer;
+        const FileDescriptor call(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!call) return Reply::NobodyThere;
+        if (connect(call.Get(), reinterpret_cast<const sockaddr*>(&*address), LengthOf(*address)) == 0) {
+            if (!IsOurs(call.Get())) return Reply::NobodyThere;
+            return Answered(call.Get()) ? Reply::CameForward : Reply::NoAnswer;
         }
         if (std::chrono::steady_clock::now() + CallAgainAfter >= deadline) return Reply::NobodyThere;
         std::this_thread::sleep_for(CallAgainAfter);

@@ -5,15 +5,14 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/core/file_descriptor.h"
+
 namespace engine {
 
 class RunningCopy {
 public:
     // The copy that holds the data folder listens for the ones started after it. Without a socket it just goes on.
     explicit RunningCopy(const std::filesystem::path& dataFolder);
-    ~RunningCopy();
-    RunningCopy(const RunningCopy&) = delete;
-    RunningCopy& operator=(const RunningCopy&) = delete;
 
     // Whether a later copy has called since the last look. The callers are answered: the window is to come forward.
     bool TakeCall();
@@ -24,7 +23,7 @@ public:
     static Reply Call(const std::filesystem::path& dataFolder, std::chrono::milliseconds patience);
 
 private:
-    int listener = -1;
+    FileDescriptor listener;
 };
 
 }  // namespace engine
